@@ -167,7 +167,9 @@ int openCompressedLexicon(const char* basePath, CompressedLexicon& lexicon) {
 }
 
 void closeCompressedLexicon(CompressedLexicon& lexicon) {
-    for (LexiconBucket* bucket : lexicon.buckets) {
+    // The record is packed, so its pointers are read by index, never bound to references.
+    for (int number = 0; number < kBucketCount; ++number) {
+        LexiconBucket* bucket = lexicon.buckets[number];
         if (bucket != nullptr) {
             std::free(bucket->data);
             std::free(bucket);

@@ -7,8 +7,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "compressed_lexicon.h"
 #include "extra_word_list.h"
+#include "lexicon_bucket.h"
 #include "library_state.h"
 
 #ifndef QV_DATA_DIR
@@ -70,6 +75,18 @@ void appendPathDirectories(std::vector<std::string>& directories) {
     }
 }
 
+// The main lexicon lives as long as the library. Its bucket pointers sit at unaligned offsets of
+// the packed record, where the leak checker of a sanitizer build does not look for them.
+void keepForTheLibrarysLifetime([[maybe_unused]] const CompressedLexicon& lexicon) {
+#ifdef __SANITIZE_ADDRESS__
+    for (int number = 0; number < kBucketCount; ++number) {
+        if (LexiconBucket* bucket = lexicon.buckets[number]) {
+            __lsan_ignore_object(bucket);
+        }
+    }
+#endif
+}
+
 }  // namespace
 
 std::vector<std::string> lexiconSearchDirectories() {
@@ -97,7 +114,9 @@ void startUp() {
         return;
     }
     std::string basePath = *directory + "/" + kMainLexiconBaseName;
-    if (openCompressedLexicon(basePath.c_str(), mainLexicon()) != 1) {
+    int opened = openCompressedLexicon(basePath.c_str(), mainLexicon());
+    keepForTheLibrarysLifetime(mainLexicon());
+    if (opened != 1) {
         return;
     }
     readExtraWordList(basePath.c_str());

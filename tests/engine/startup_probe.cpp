@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
     std::printf("status %d\n", QV_STATUS());
+    std::printf("exit-hook %d\n", WEP(0));
     LexiconSet set = {QV_SET_MAGIC1, QV_SET_MAGIC2, {-1, nullptr, 0, 0}, {-1, nullptr, 0, 0},
                       {-1, nullptr, 0, 0}, 3, 1};
     for (int i = 1; i < argc; ++i) {

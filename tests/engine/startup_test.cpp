@@ -52,6 +52,7 @@ ProbeReport runProbe(const std::string& probe, const std::string& workingDirecto
 
 void expectMainLexiconWorks(const ProbeReport& report) {
     EXPECT_EQ(report.status, 0);
+    EXPECT_EQ(report.verdicts.at("exit-hook"), 1);
     for (const std::string& word : kCommonWords) {
         EXPECT_EQ(report.verdicts.at(word), 1) << word;
     }
