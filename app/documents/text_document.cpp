@@ -1,0 +1,80 @@
+#include "text_document.h"
+
+#include <array>
+
+#include "text_rules.h"
+
+namespace qv {
+
+namespace {
+
+// Reads the source file from its start for save.
+class FileSource final : public Document::TextSource {
+  public:
+    explicit FileSource(FileReader reader) : reader_(reader) {}
+    Read next(char& byte) override {
+        int c = reader_.get();
+        if (c == FileReader::kEnd) {
+            return Read::End;
+        }
+        if (c == FileReader::kError) {
+            return Read::Error;
+        }
+        byte = static_cast<char>(c);
+        return Read::Byte;
+    }
+    bool skip(std::uint16_t count) override {
+        reader_.seek(reader_.offset() + count);
+        return true;
+    }
+
+  private:
+    FileReader reader_;
+};
+
+}  // namespace
+
+TextDocument::TextDocument(const BoundedString& path, const Preferences& preferences,
+                           FileSystem& fileSystem)
+    : FileDocument(path, preferences, fileSystem), reader_(fileSystem, file_.fd(), kMaxFileSize) {}
+
+bool TextDocument::readToken(BoundedString& token, std::int32_t& position) {
+    // The read position is the number of bytes consumed, plus one once the end has been met.
+    auto consumedThrough = [this](bool atEnd) {
+        position_ = static_cast<std::int32_t>(reader_.offset() + (atEnd ? 1 : 0));
+    };
+    int c = reader_.get();
+    while (c >= 0 && !isTokenChar(static_cast<char>(c))) {
+        c = reader_.get();
+    }
+    if (c < 0) {
+        consumedThrough(true);
+        return false;
+    }
+    position = static_cast<std::int32_t>(reader_.offset() - 1);
+    std::array<char, kMaxTokenLength + 1> buffer{};
+    int length = 0;
+    while (c >= 0 && isTokenChar(static_cast<char>(c)) && length < kMaxTokenLength) {
+        buffer[static_cast<std::size_t>(length++)] = static_cast<char>(c);
+        c = reader_.get();
+    }
+    // `c` ended the token: a separator or the 65th character of a run (consumed either way), or
+    // the end of the file.
+    consumedThrough(c < 0);
+    token = BoundedString(buffer.data());
+    return true;
+}
+
+void TextDocument::seek(std::int32_t offset) {
+    reader_.seek(offset);
+    position_ = offset;
+}
+
+std::int16_t TextDocument::save() {
+    return saveWith([this](TextSink& sink) {
+        FileSource source(sourceReader());
+        return applyReplacements(source, sink);
+    });
+}
+
+}  // namespace qv
