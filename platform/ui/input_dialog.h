@@ -6,13 +6,9 @@
 
 #include "controls.h"
 #include "dialog.h"
+#include "resource_types.h"
 
 namespace qv::ui {
-
-// Ids of the input template's prompt and edit; its buttons are IDOK and IDCANCEL.
-inline constexpr int kInputTemplateId = 32514;
-inline constexpr int kInputPromptId = 4091;
-inline constexpr int kInputEditId = 4090;
 
 class InputDialog : public Dialog {
   public:

@@ -55,6 +55,12 @@ inline constexpr int kNoId = -1;
 // A dialog without a menu.
 inline constexpr int kNoMenu = 0;
 
+// The input template, which the program's resources must hold for the input dialog: a prompt
+// and an edit with these ids, and the buttons IDOK and IDCANCEL.
+inline constexpr int kInputTemplateId = 32514;
+inline constexpr int kInputPromptId = 4091;
+inline constexpr int kInputEditId = 4090;
+
 enum class ControlClass { Button, Edit, Static, ListBox };
 
 struct ControlTemplate {

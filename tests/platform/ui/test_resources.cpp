@@ -57,19 +57,23 @@ constexpr DialogTemplate kModal{kModalTemplate,
                                 kModalControls};
 
 constexpr ControlTemplate kInputControls[] = {
-    {4091, ControlClass::Static, kChild, 6, 6, 120, 8, ""},
-    {4090, ControlClass::Edit, kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 6, 18, 120, 12,
-     ""},
+    {kInputPromptId, ControlClass::Static, kChild, 6, 6, 120, 8, ""},
+    {kInputEditId, ControlClass::Edit, kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 6, 18, 120,
+     12, ""},
     {IDOK, ControlClass::Button, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 20, 36, 40, 14, "&OK"},
     {IDCANCEL, ControlClass::Button, kChild | WS_TABSTOP, 72, 36, 40, 14, "&Cancel"},
 };
 
-constexpr DialogTemplate kInput{
-    32514,   WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-    20,      20,
-    132,     56,
-    kNoMenu, "",
-    "",      kInputControls};
+constexpr DialogTemplate kInput{kInputTemplateId,
+                                WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                20,
+                                20,
+                                132,
+                                56,
+                                kNoMenu,
+                                "",
+                                "",
+                                kInputControls};
 
 constexpr MenuItemTemplate kFileItems[] = {
     {"&Open...", kCommandOpen}, {"", kSeparator}, {"&Quit", kCommandQuit}};

@@ -1,0 +1,17 @@
+# Writes a C++ source that holds the bytes of the icon's PNG pictures.
+# Called with -DICON_DIR=<dir with quorvapp-16/32/48.png> -DOUTPUT=<file.cpp>.
+set(source "// Made by embed_icons.cmake from the PNG pictures of the icon; do not edit.\n")
+string(APPEND source "#include \"icon_images.h\"\n\nnamespace qv::res {\n\nnamespace {\n")
+foreach(size 16 32 48)
+    file(READ "${ICON_DIR}/quorvapp-${size}.png" bytes HEX)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
+    string(APPEND source "constexpr unsigned char kPng${size}[] = {${bytes}};\n")
+endforeach()
+string(APPEND source "}  // namespace\n\n")
+foreach(size 16 32 48)
+    string(APPEND source "std::span<const unsigned char> iconPng${size}() {\n    return kPng${size};\n}\n")
+endforeach()
+string(APPEND source "\n}  // namespace qv::res\n")
+file(WRITE "${OUTPUT}.new" "${source}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")
