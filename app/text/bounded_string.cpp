@@ -1,5 +1,7 @@
 #include "bounded_string.h"
 
+#include "precondition.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,18 +17,6 @@ namespace {
 constexpr int kBufferStep = 8;
 // The value hashValue starts from.
 constexpr std::uint32_t kHashSeed = 0x4618;
-
-// A string never carries on without its buffer or past it: a failed check reports the condition
-// with its source file and ends the program.
-void require(bool holds, const char* condition,
-             std::source_location where = std::source_location::current()) {
-    if (holds) {
-        return;
-    }
-    std::fprintf(stderr, "Assertion failed: %s, file %s, line %u\n", condition, where.file_name(),
-                 static_cast<unsigned>(where.line()));
-    std::abort();
-}
 
 char* allocateBuffer(std::uint16_t size, const char* condition,
                      std::source_location where = std::source_location::current()) {
