@@ -3,8 +3,8 @@
 #include "compressed_lexicon.h"
 #include "extra_word_list.h"
 #include "lexicon_set.h"
-#include "library_state.h"
 #include "normalise.h"
+#include "verdict_cache.h"
 #include "word_array.h"
 #include "word_buffer.h"
 
@@ -33,7 +33,7 @@ int checkNormalisedWord(const LexiconSet& set, const char* word) {
         slotHolds(set.lexicon2, word)) {
         return 1;
     }
-    return set.useMainLexicon != 0 && findInCompressed(mainLexicon(), word) != 0;
+    return set.useMainLexicon != 0 && mainLexiconHolds(word) != 0;
 }
 
 }  // namespace qv

@@ -117,13 +117,34 @@ QV_API int16_t QV_CHECKWORD(const LexiconSet *set, const char *word);
 /*
  * QV_SUGGEST: propose replacements for a word.
  *
- * `list` points at `count` (at least 1) cells that the caller has emptied (first byte NUL). The
- * engine fills cells from the front with proposals scored 0 to 100, in the case of the caller's
- * word, ordered by descending score. Returns 0; returns nonzero and leaves the list untouched
- * when the set's tags are wrong. An empty normalised word yields no proposals and returns 0.
+ * `list` points at `count` (at least 1) cells in the caller's memory, normally all emptied
+ * (first byte NUL). The engine scores the words of `lexicon1`, `lexicon2` and, when
+ * useMainLexicon is nonzero, the main lexicon against the normalised word, keeps the best in the
+ * list, adds "left right" for every split of the word whose two halves QV_CHECKWORD accepts with
+ * the same set, gives every proposal the case and the apostrophes of the word as passed, and
+ * orders the list. Scores run from 0 to 100 (100: the same word). A word is listed once, with the
+ * score it was first listed with; when the list is full, a proposal replaces the first cell of
+ * the lowest score only if it scores higher. Afterwards the filled cells come first, by
+ * descending score. Cells the caller left filled take part like proposals found by the search.
+ * The `excluded` slot and the extra word list propose nothing, and proposals are not checked
+ * against the exclusion lexicon; a split is proposed only when neither half is excluded.
  *
- * In this release the search is not built yet: every call returns nonzero and leaves the list
- * untouched.
+ * Word arrays are scanned whole. Compressed lexicons always propose their two-letter words and
+ * "a" and "i", then as much more as suggestLevel asks:
+ *   3  the words sharing the word's first three characters (and, when the lexicon has no word
+ *      with the next third character, the rest of the bucket of the first two);
+ *   2  every word sharing the first two characters, and those starting with the two swapped;
+ *   1  every word whose first or second character is the word's first or second character;
+ *   0  every word (the slowest);
+ *   4  level 3, widened to 2, then 1, then 0 only while the narrower level has nothing to search;
+ *   any other level: nothing more.
+ * A split of a word of 25 characters does not fit a cell and is not proposed.
+ *
+ * Returns 0. Returns nonzero and leaves the list untouched when the set's tags are wrong. An
+ * empty normalised word (a lone apostrophe, a text starting with a blank) and a count of 0 leave
+ * the list untouched and return 0. Whatever the word, the engine reads and writes no memory of
+ * the caller's beyond the `count` cells, and keeps the list for the length of the call only.
+ * Calls must not overlap.
  */
 QV_API int16_t QV_SUGGEST(const LexiconSet *set, const char *word, SuggestionEntry *list,
                           uint16_t count);
