@@ -28,6 +28,18 @@ namespace {
 // An icon static shows the icon at the standard icon size, whatever its template size.
 constexpr int kStaticIconSize = 32;
 
+// The dialog font. Templates were laid out for a font that is wide for its height, so a narrow
+// face is asked for: in a common sans-serif face at normal width several labels would be cut.
+// Every dialog uses the same font, whatever the desktop's, as its dialog units come from it.
+constexpr char kDialogFontFamily[] = "DejaVu Sans Condensed";
+constexpr int kDialogFontPoints = 9;
+
+QFont dialogFont() {
+    QFont font(QString::fromLatin1(kDialogFontFamily), kDialogFontPoints);
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
 bool hasStyle(std::uint32_t style, std::uint32_t flag) {
     return (style & flag) == flag;
 }
@@ -215,6 +227,7 @@ bool DialogImpl::build() {
     if (windowClass.icon != nullptr) {
         widget->setWindowIcon(makeIcon(*windowClass.icon));
     }
+    widget->setFont(dialogFont());
     units.emplace(widget->font());
 
     int menuHeight = 0;

@@ -1,6 +1,7 @@
 #include "scripted_modals.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include "dialog_driver.h"
 #include "dialog_impl.h"
@@ -92,12 +93,14 @@ std::vector<std::string> ScriptedModals::problems() const {
 
 std::optional<ScriptedModals::Step> ScriptedModals::takeStep(Interaction::Kind kind,
                                                              const std::string& what) {
-    if (steps_.empty() || steps_.front().kind != kind) {
+    const auto found = std::find_if(steps_.begin(), steps_.end(),
+                                    [kind](const Step& step) { return step.kind == kind; });
+    if (found == steps_.end()) {
         problems_.push_back(std::string("no script for the ") + kindName(kind) + ": " + what);
         return std::nullopt;
     }
-    Step step = std::move(steps_.front());
-    steps_.pop_front();
+    Step step = std::move(*found);
+    steps_.erase(found);
     return step;
 }
 

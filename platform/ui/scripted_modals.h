@@ -1,8 +1,8 @@
 // A modal seam for tests: every modal interaction follows a script written beforehand and is
-// written down as it happens. Messages with an OK button need no script; a question, the file
-// dialog and a modal dialog each take the next step of the script, which must be of their kind.
-// An interaction that finds no fitting step is recorded as a problem and answered safely (No,
-// cancel, the dialog closed as cancelled).
+// written down, in the order it happened, as it happens. Messages with an OK button need no
+// script; a question, the file dialog and a modal dialog each take the oldest step written for
+// their kind. An interaction that finds no step is recorded as a problem and answered safely
+// (No, cancel, the dialog closed as cancelled).
 #pragma once
 
 #include <deque>

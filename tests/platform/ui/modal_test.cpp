@@ -160,7 +160,7 @@ TEST_F(ModalTest, ScriptAnswersQuestionsInOrderAndReportsWhatWasNotScripted) {
     EXPECT_EQ(messageBox(&owner, "Again?", "Q", MB_YESNO | MB_ICONQUESTION), IDNO);
     EXPECT_EQ(script.problems().size(), 1u);
 
-    // A step of the wrong kind is not used for another interaction, and is reported as unused.
+    // A step of another kind is not used for a question, and is reported as unused.
     script.chooseFile("/tmp/x");
     EXPECT_EQ(messageBox(&owner, "Third?", "Q", MB_YESNO | MB_ICONQUESTION), IDNO);
     EXPECT_EQ(script.problems().size(), 3u);
