@@ -89,8 +89,7 @@ bool ranksBelow(const SuggestionEntry& lower, const SuggestionEntry& upper) {
 
 }  // namespace
 
-TargetList::TargetList(SuggestionEntry* cells, std::size_t count)
-    : cells_(cells), count_(count) {
+TargetList::TargetList(SuggestionEntry* cells, std::size_t count) : cells_(cells), count_(count) {
     takeStock();
 }
 
