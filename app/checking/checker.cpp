@@ -27,6 +27,9 @@ bool isUpperCaseLetter(char c) {
     return c >= 'A' && c <= 'Z';
 }
 
+// Follows each token of the context.
+const BoundedString kContextSeparator(" ");
+
 }  // namespace
 
 Checker::Checker(const Preferences& preferences, WordList& userLexicon,
@@ -64,11 +67,11 @@ void Checker::start(Document& document) {
     rememberedCount_ = 0;
     counts_ = {};
     savedCounts_ = {};
-    contextText_ = "";
+    contextText_.clear();
     contextCount_ = 0;
     undoPos_ = -1;
-    token_ = "";
-    word_ = "";
+    token_.clear();
+    word_.clear();
     tokenEndsSentence_ = false;
     tokenIsAbbreviation_ = false;
 }
@@ -77,18 +80,17 @@ bool Checker::readNextToken() {
     if (!doc_->readToken(token_, tokenPos_)) {
         return false;
     }
+    const TokenRules rules = analyseToken(token_, word_);
+    tokenIsAbbreviation_ = rules.abbreviation;
+    tokenEndsSentence_ = rules.sentenceEnd;
     ++counts_.words;
-    tokenIsAbbreviation_ = isAbbreviation(token_);
-    tokenEndsSentence_ = isSentenceEnd(token_);
     if (tokenEndsSentence_) {
         ++counts_.sentences;
     }
-    const int syllables = countSyllables(token_);
-    counts_.syllables += syllables;
-    if (syllables >= 3) {
+    counts_.syllables += rules.syllables;
+    if (rules.syllables >= 3) {
         ++counts_.polysyllables;
     }
-    word_ = extractWord(token_);
     return true;
 }
 
@@ -135,22 +137,27 @@ CheckState Checker::findNext() {
     refillLexicons();
     state_ = CheckState::Checking;
     while (state_ == CheckState::Checking) {
-        prevToken_ = token_;
-        prevWord_ = word_;
+        // The previous token and word take over the current ones' buffers; the next read
+        // overwrites the old previous ones.
+        swap(prevToken_, token_);
+        swap(prevWord_, word_);
         prevTokenEndsSentence_ = tokenEndsSentence_;
         if (prevTokenEndsSentence_) {
-            contextText_ = "";
+            contextText_.clear();
             contextCount_ = 0;
         }
         if (!readNextToken()) {
+            // Nothing was read, so the current token stays the last one of the document.
+            token_ = prevToken_;
+            word_ = prevWord_;
             state_ = CheckState::Done;
             break;
         }
         contextText_ += token_;
-        contextText_ += " ";
+        contextText_ += kContextSeparator;
         contextCount_ += 2;
         if (contextCount_ > kContextLimit) {
-            contextText_ = "";
+            contextText_.clear();
             contextCount_ = 0;
         }
         if (skipsToken()) {
@@ -249,7 +256,7 @@ void Checker::undo() {
     }
     automaticSinceUndoPoint_ = 0;
     doc_->seek(undoPos_);
-    contextText_ = "";
+    contextText_.clear();
     contextCount_ = 0;
     counts_ = savedCounts_;
     undoPos_ = -1;
@@ -269,7 +276,7 @@ void Checker::context(BoundedString& text) {
             break;
         }
         text += next;
-        text += " ";
+        text += kContextSeparator;
         lastEndedSentence = isSentenceEnd(next);
     }
     doc_->seek(position);

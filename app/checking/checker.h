@@ -53,6 +53,8 @@ class Checker {
     CheckState state() const { return state_; }
 
     void currentWord(BoundedString& word) const { word = word_; }
+    // Where the current word's token starts in the document.
+    std::int32_t currentPosition() const { return tokenPos_; }
     // 2 when the engine accepts the word as given, else 1; needs no run.
     std::int16_t checkWord(const BoundedString& word);
 

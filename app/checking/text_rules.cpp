@@ -1,6 +1,8 @@
 #include "text_rules.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -16,7 +18,7 @@ constexpr unsigned char kLastTokenByte = 126;
 constexpr std::string_view kTokenSeparators = "-/=+&|";
 constexpr char kSentenceTerminators[] = ".!?";
 constexpr std::string_view kVowels = "aeiouyAEIOUY";
-constexpr char kNumberOrSymbolSet[] = "0123456789#$%^*_><";
+constexpr std::string_view kNumberOrSymbolSet = "0123456789#$%^*_><";
 // Short forms that never end a sentence, matched against a token's word exactly.
 constexpr std::array<std::string_view, 10> kAbbreviations = {
     "ad", "am", "bc", "eg", "etc", "ie", "nb", "pm", "viz", "vs",
@@ -24,33 +26,112 @@ constexpr std::array<std::string_view, 10> kAbbreviations = {
 // A merged token is built here when it fits; only a longer one needs the heap.
 constexpr std::size_t kMergeBufferSize = 66;
 
-bool isUpper(char c) {
-    return c >= 'A' && c <= 'Z';
-}
-bool isLower(char c) {
-    return c >= 'a' && c <= 'z';
-}
-bool isLetter(char c) {
-    return isUpper(c) || isLower(c);
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool contains(std::string_view set, char c) {
+// The classes of every byte, worked out once: the checker asks them several times per character.
+enum CharClass : std::uint8_t {
+    kUpperClass = 1,
+    kLowerClass = 2,
+    kDigitClass = 4,
+    kVowelClass = 8,
+    kTokenClass = 16,
+    kNumberOrSymbolClass = 32,
+};
+
+constexpr bool contains(std::string_view set, char c) {
     return set.find(c) != std::string_view::npos;
 }
 
+constexpr std::array<std::uint8_t, 256> makeClasses() {
+    std::array<std::uint8_t, 256> classes{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        int bits = 0;
+        bits |= (c >= 'A' && c <= 'Z') ? kUpperClass : 0;
+        bits |= (c >= 'a' && c <= 'z') ? kLowerClass : 0;
+        bits |= (c >= '0' && c <= '9') ? kDigitClass : 0;
+        bits |= (byte != 0 && contains(kVowels, c)) ? kVowelClass : 0;
+        bits |=
+            (byte >= kFirstTokenByte && byte <= kLastTokenByte && !contains(kTokenSeparators, c))
+                ? kTokenClass
+                : 0;
+        bits |= (byte != 0 && contains(kNumberOrSymbolSet, c)) ? kNumberOrSymbolClass : 0;
+        classes[static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(bits);
+    }
+    return classes;
+}
+
+constexpr std::array<std::uint8_t, 256> kClasses = makeClasses();
+
+bool hasClass(char c, int bits) {
+    return (kClasses[static_cast<unsigned char>(c)] & bits) != 0;
+}
+bool isUpper(char c) {
+    return hasClass(c, kUpperClass);
+}
+bool isLower(char c) {
+    return hasClass(c, kLowerClass);
+}
+bool isLetter(char c) {
+    return hasClass(c, kUpperClass | kLowerClass);
+}
+bool isDigit(char c) {
+    return hasClass(c, kDigitClass);
+}
+
 // A run of initials: letter, period, letter, period... where the last letter may end the word.
-bool isInitials(const BoundedString& word) {
-    for (int i = 0; i < word.length(); i += 2) {
-        if (!isLetter(word.charAt(i))) {
+bool isInitials(std::string_view word) {
+    for (std::size_t i = 0; i < word.size(); i += 2) {
+        if (!isLetter(word[i])) {
             return false;
         }
-        if (i + 1 < word.length() && word.charAt(i + 1) != '.') {
+        if (i + 1 < word.size() && word[i + 1] != '.') {
             return false;
         }
     }
     return true;
+}
+
+// Writes the word of `token` into `word` (room for kMaxWordLength characters and a NUL) and
+// returns its length.
+int extractWordChars(const BoundedString& token, char* word) {
+    int taken = 0;
+    for (int i = 0; i < token.length() && taken < kMaxWordLength; ++i) {
+        const char c = token.charAt(i);
+        if (isWordChar(c)) {
+            word[taken++] = c;
+        } else if (c == '.') {
+            // Kept only inside a word such as 'U.S' or 'teh.car'; charAt is NUL outside the token.
+            if (isLetter(token.charAt(i - 1)) && isLetter(token.charAt(i + 1))) {
+                word[taken++] = c;
+            }
+        } else if (!isDigit(c)) {
+            break;
+        }
+    }
+    word[taken] = '\0';
+    return taken;
+}
+
+bool isAbbreviationWord(std::string_view word) {
+    for (std::string_view abbreviation : kAbbreviations) {
+        if (word == abbreviation) {
+            return true;
+        }
+    }
+    return word.size() > 1 && isInitials(word);
+}
+
+// The sentence-end test for a token that is not an abbreviation.
+bool endsWithTerminator(const BoundedString& token) {
+    const char* chars = token.chars();
+    const char* terminator = std::find_if(chars, chars + token.length(), [](char c) {
+        return c == kSentenceTerminators[0] || c == kSentenceTerminators[1] ||
+               c == kSentenceTerminators[2];
+    });
+    if (terminator == chars + token.length() || terminator == chars) {
+        return false;
+    }
+    const char next = terminator[1];
+    return next == '\0' || next == '"';
 }
 
 // Position of the first word character at or after `from`, or the length when there is none.
@@ -71,8 +152,7 @@ int skipWordChars(const BoundedString& text, int from) {
 }  // namespace
 
 bool isTokenChar(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= kFirstTokenByte && byte <= kLastTokenByte && !contains(kTokenSeparators, c);
+    return hasClass(c, kTokenClass);
 }
 
 bool isWordChar(char c) {
@@ -80,7 +160,7 @@ bool isWordChar(char c) {
 }
 
 bool isVowel(char c) {
-    return c != '\0' && contains(kVowels, c);
+    return hasClass(c, kVowelClass);
 }
 
 bool isConsonant(char c) {
@@ -88,23 +168,20 @@ bool isConsonant(char c) {
 }
 
 BoundedString extractWord(const BoundedString& token) {
-    std::array<char, kMaxWordLength + 1> word{};
-    int taken = 0;
-    for (int i = 0; i < token.length() && taken < kMaxWordLength; ++i) {
-        const char c = token.charAt(i);
-        if (isWordChar(c)) {
-            word[taken++] = c;
-        } else if (c == '.') {
-            // Kept only inside a word such as 'U.S' or 'teh.car'; charAt is NUL outside the token.
-            if (isLetter(token.charAt(i - 1)) && isLetter(token.charAt(i + 1))) {
-                word[taken++] = c;
-            }
-        } else if (!isDigit(c)) {
-            break;
-        }
-    }
-    word[taken] = '\0';
+    std::array<char, kMaxWordLength + 1> word;
+    extractWordChars(token, word.data());
     return BoundedString(word.data());
+}
+
+TokenRules analyseToken(const BoundedString& token, BoundedString& word) {
+    std::array<char, kMaxWordLength + 1> chars;
+    const int length = extractWordChars(token, chars.data());
+    word.assign(chars.data(), length);
+    TokenRules rules{};
+    rules.abbreviation = isAbbreviationWord({chars.data(), static_cast<std::size_t>(length)});
+    rules.sentenceEnd = !rules.abbreviation && endsWithTerminator(token);
+    rules.syllables = countSyllables(token);
+    return rules;
 }
 
 BoundedString mergeReplacement(const BoundedString& token, const BoundedString& replacement) {
@@ -135,29 +212,19 @@ BoundedString mergeReplacement(const BoundedString& token, const BoundedString& 
 }
 
 bool isAbbreviation(const BoundedString& token) {
-    const BoundedString word = extractWord(token);
-    for (std::string_view abbreviation : kAbbreviations) {
-        if (word.chars() == abbreviation) {
-            return true;
-        }
-    }
-    return word.length() > 1 && isInitials(word);
+    std::array<char, kMaxWordLength + 1> word;
+    const int length = extractWordChars(token, word.data());
+    return isAbbreviationWord({word.data(), static_cast<std::size_t>(length)});
 }
 
 bool isSentenceEnd(const BoundedString& token) {
-    if (isAbbreviation(token)) {
-        return false;
-    }
-    const int terminator = token.findFirstOf(kSentenceTerminators);
-    if (terminator == BoundedString::kNotFound || terminator == 0) {
-        return false;
-    }
-    const char next = token.charAt(terminator + 1);
-    return next == '\0' || next == '"';
+    return !isAbbreviation(token) && endsWithTerminator(token);
 }
 
 bool hasNumberOrSymbol(const BoundedString& token) {
-    return token.findFirstOf(kNumberOrSymbolSet) != BoundedString::kNotFound;
+    const char* chars = token.chars();
+    return std::any_of(chars, chars + token.length(),
+                       [](char c) { return hasClass(c, kNumberOrSymbolClass); });
 }
 
 bool isMixedCase(const BoundedString& word) {

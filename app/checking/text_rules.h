@@ -43,4 +43,13 @@ bool isMixedCase(const BoundedString& word);
 // consonants after them; at least 1.
 int countSyllables(const BoundedString& token);
 
+// What the checker asks of every token it reads, found in one go: the token's word goes into
+// `word` (which keeps its buffer), the rest into the result.
+struct TokenRules {
+    bool abbreviation;  // isAbbreviation
+    bool sentenceEnd;   // isSentenceEnd
+    int syllables;      // countSyllables
+};
+TokenRules analyseToken(const BoundedString& token, BoundedString& word);
+
 }  // namespace qv

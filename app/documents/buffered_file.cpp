@@ -9,7 +9,7 @@ namespace qv {
 FileReader::FileReader(FileSystem& fileSystem, int fd, std::int64_t limit)
     : fileSystem_(fileSystem), fd_(fd), limit_(limit) {}
 
-int FileReader::get() {
+int FileReader::refillAndGet() {
     if (offset_ < 0 || offset_ >= limit_) {
         return offset_ < 0 ? kError : kEnd;
     }

@@ -22,7 +22,15 @@ class FileReader {
     FileReader(FileSystem& fileSystem, int fd, std::int64_t limit);
 
     // The next byte (0 to 255), kEnd, or kError when the file cannot be read.
-    int get();
+    int get() {
+        const std::int64_t inBuffer = offset_ - bufferStart_;
+        if (offset_ >= 0 && offset_ < limit_ && inBuffer >= 0 &&
+            inBuffer < static_cast<std::int64_t>(bufferLength_)) {
+            ++offset_;
+            return static_cast<unsigned char>(buffer_[static_cast<std::size_t>(inBuffer)]);
+        }
+        return refillAndGet();
+    }
     // Moves to `offset` from the start of the file.
     void seek(std::int64_t offset);
     // Offset of the next byte get() returns: the number of bytes consumed so far from the start.
@@ -30,6 +38,9 @@ class FileReader {
 
   private:
     static constexpr std::size_t kBufferSize = 8192;
+
+    // get() when the next byte is not in the buffer.
+    int refillAndGet();
 
     FileSystem& fileSystem_;
     int fd_;
@@ -54,6 +65,9 @@ class FileWriter {
 
   private:
     static constexpr std::size_t kBufferSize = 8192;
+
+    // get() when the next byte is not in the buffer.
+    int refillAndGet();
 
     bool flush();
 

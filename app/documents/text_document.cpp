@@ -52,7 +52,7 @@ bool TextDocument::readToken(BoundedString& token, std::int32_t& position) {
         return false;
     }
     position = static_cast<std::int32_t>(reader_.offset() - 1);
-    std::array<char, kMaxTokenLength + 1> buffer{};
+    std::array<char, kMaxTokenLength> buffer;
     int length = 0;
     while (c >= 0 && isTokenChar(static_cast<char>(c)) && length < kMaxTokenLength) {
         buffer[static_cast<std::size_t>(length++)] = static_cast<char>(c);
@@ -61,7 +61,7 @@ bool TextDocument::readToken(BoundedString& token, std::int32_t& position) {
     // `c` ended the token: a separator or the 65th character of a run (consumed either way), or
     // the end of the file.
     consumedThrough(c < 0);
-    token = BoundedString(buffer.data());
+    token.assign(buffer.data(), length);
     return true;
 }
 

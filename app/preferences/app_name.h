@@ -5,5 +5,7 @@
 namespace qv {
 
 inline constexpr char appName[] = "Quorvel";
+// The application's version, shown in the About dialog and by the command-line checker.
+inline constexpr char appVersion[] = "1.2";
 
 }  // namespace qv

@@ -64,18 +64,33 @@ BoundedString::~BoundedString() {
 }
 
 BoundedString& BoundedString::operator=(const BoundedString& other) {
-    if (this == &other) {
-        return *this;
+    if (this != &other) {
+        assign(other.pChars_, other.len_);
     }
-    if (maxLen_ < other.len_ + 1) {
+    return *this;
+}
+
+void BoundedString::assign(const char* text, int count) {
+    count = std::clamp(count, 0, kMaxLength);
+    if (maxLen_ < count + 1) {
         // The old text is overwritten anyway, so the new buffer starts empty.
-        char* buffer = allocateBuffer(capacityFor(other.len_), "pChars != 0");
+        char* buffer = allocateBuffer(capacityFor(count), "pChars != 0");
         delete[] pChars_;
         pChars_ = buffer;
-        maxLen_ = capacityFor(other.len_);
+        maxLen_ = capacityFor(count);
     }
-    copyIn(0, other.pChars_, other.len_, "strlen(s.pChars) + 1 <= maxLen");
-    return *this;
+    copyIn(0, text, count, "strlen(s.pChars) + 1 <= maxLen");
+}
+
+void swap(BoundedString& a, BoundedString& b) noexcept {
+    std::swap(a.maxLen_, b.maxLen_);
+    std::swap(a.pChars_, b.pChars_);
+    std::swap(a.len_, b.len_);
+}
+
+void BoundedString::clear() {
+    len_ = 0;
+    pChars_[0] = '\0';
 }
 
 BoundedString& BoundedString::operator+=(const BoundedString& other) {

@@ -32,6 +32,13 @@ class BoundedString final {
     BoundedString& operator=(const BoundedString& other);
     // Grows the buffer when the result would fill it or more.
     BoundedString& operator+=(const BoundedString& other);
+    // Replaces the text with the first `count` characters of `text`, keeping the buffer when they
+    // fit: code that reads text over and over assigns it this way without allocating.
+    void assign(const char* text, int count);
+    // Empties the text and keeps the buffer.
+    void clear();
+    // Exchanges the texts with their buffers, copying nothing.
+    friend void swap(BoundedString& a, BoundedString& b) noexcept;
 
     // The NUL-terminated text; valid until the string is next changed or destroyed.
     const char* chars() const { return pChars_; }

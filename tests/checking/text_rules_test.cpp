@@ -206,4 +206,17 @@ TEST(TextRulesTest, SyllableCounts) {
 }
 
 }  // namespace
+// The checker's one-pass analysis must agree with the rules asked one at a time.
+TEST(TextRulesTest, AnalyseTokenAgreesWithTheSingleRules) {
+    BoundedString word("a previous word that is longer than any token here");
+    for (const char* token : {"etc.", "Etc.", "U.S.", "A.", "end.\"", "end.)", "Hello...", "?",
+                              "(teh)", "te2h", "don't", "readability", "'", "e.g.,", "x"}) {
+        const TokenRules rules = analyseToken(token, word);
+        EXPECT_EQ(word, extractWord(token)) << token;
+        EXPECT_EQ(rules.abbreviation, isAbbreviation(token)) << token;
+        EXPECT_EQ(rules.sentenceEnd, isSentenceEnd(token)) << token;
+        EXPECT_EQ(rules.syllables, countSyllables(token)) << token;
+    }
+}
+
 }  // namespace qv

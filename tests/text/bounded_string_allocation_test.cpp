@@ -100,5 +100,29 @@ TEST(BoundedStringAllocationDeathTest, NoAllocationWhenTheBufferFits) {
     EXPECT_STREQ(s.chars(), "fits still fits");
 }
 
+TEST(BoundedStringAllocationDeathTest, AssignClearAndSwapReuseBuffers) {
+    BoundedString a(std::string(30, 'a').c_str());
+    BoundedString b("short");
+    failArrayAllocations = true;
+    a.assign("token,", 5);
+    EXPECT_STREQ(a.chars(), "token");
+    swap(a, b);
+    EXPECT_STREQ(a.chars(), "short");
+    EXPECT_STREQ(b.chars(), "token");
+    b.clear();
+    EXPECT_STREQ(b.chars(), "");
+    EXPECT_EQ(b.length(), 0);
+    b.assign(std::string(30, 'z').c_str(), 30);
+    failArrayAllocations = false;
+    EXPECT_EQ(b.length(), 30);
+}
+
+TEST(BoundedStringAllocationDeathTest, AssignGrowsByTheSizeRule) {
+    BoundedString s("x");
+    s.assign("twenty characters!!!", 20);
+    EXPECT_EQ(s.maxLen(), BoundedString::capacityFor(20));
+    EXPECT_STREQ(s.chars(), "twenty characters!!!");
+}
+
 }  // namespace
 }  // namespace qv
