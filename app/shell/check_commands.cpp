@@ -1,0 +1,100 @@
+// The main dialog's check commands: Check File with its file dialog, opening a file as a
+// document, and the start of a run.
+#include <cstdio>
+#include <new>
+
+#include "app_name.h"
+#include "file_type.h"
+#include "mainwin.h"
+#include "modal_seam.h"
+#include "text_document.h"
+
+namespace qv {
+
+namespace {
+
+const char* reasonFor(DocumentStatus status) {
+    switch (status) {
+        case DocumentStatus::NotFound:
+            return "File not found";
+        case DocumentStatus::OutOfMemory:
+            return "Out of memory";
+        case DocumentStatus::TooLarge:
+            return "Too large to edit";
+        case DocumentStatus::UnknownFormat:
+            return "Unknown format";
+        default:
+            return "";
+    }
+}
+
+ui::OpenFileName checkFileRequest() {
+    ui::OpenFileName request;
+    request.filters = {{"Text Files (*.TXT)", "*.txt"},
+                       {"Write Files (*.WRI)", "*.wri"},
+                       {"All Files (*.*)", "*.*"}};
+    request.filterIndex = 1;
+    request.title = "Check File";
+    request.flags = ui::OFN_HIDEREADONLY | ui::OFN_PATHMUSTEXIST | ui::OFN_FILEMUSTEXIST;
+    request.defaultExtension = "*";
+    return request;
+}
+
+}  // namespace
+
+void MainDialog::checkFile() {
+    if (doc_ != nullptr) {
+        return;  // the command is greyed while a run is on
+    }
+    ui::OpenFileName request = checkFileRequest();
+    if (!ui::getOpenFileName(this, request)) {
+        return;
+    }
+    openFile(BoundedString(request.file.c_str()));
+}
+
+void MainDialog::openFile(const BoundedString& path) {
+    if (doc_ != nullptr) {
+        return;
+    }
+    const FileType kind = detectFileType(path);
+    if (kind == FileType::UnknownFile && message("That file's type is unknown. Check anyway?",
+                                                 ui::MB_ICONQUESTION | ui::MB_YESNO) != ui::IDYES) {
+        return;
+    }
+    if (kind == FileType::WriteFile) {
+        // Write documents are read by their own document kind, which this program does not have
+        // yet; such a file is refused rather than checked as if it were plain text.
+        message(std::string("Can't open that file: ") + reasonFor(DocumentStatus::UnknownFormat),
+                ui::MB_ICONEXCLAMATION);
+        return;
+    }
+    doc_.reset(new (std::nothrow) TextDocument(path, *context_.preferences, *context_.fileSystem));
+    if (doc_ == nullptr) {
+        reportNoMemory();
+        return;
+    }
+    if (doc_->status() != DocumentStatus::Ok) {
+        message(std::string("Can't open that file: ") + reasonFor(doc_->status()),
+                ui::MB_ICONEXCLAMATION);
+        doc_.reset();
+        return;
+    }
+    startRun();
+}
+
+void MainDialog::startRun() {
+    BoundedString name;
+    doc_->getName(name);
+    setCaption(std::string(appName) + " - " + name.chars());
+    checker_.start(*doc_);
+    disableButtons();
+    checking_ = 1;
+    respondToError();
+}
+
+void MainDialog::reportNoMemory() {
+    message("Not enough memory to perform this action.", ui::MB_ICONEXCLAMATION);
+}
+
+}  // namespace qv
