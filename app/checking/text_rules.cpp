@@ -111,10 +111,15 @@ int extractWordChars(const BoundedString& token, char* word) {
     return taken;
 }
 
+// The longest entry of the abbreviation list.
+constexpr std::size_t kLongestAbbreviation = 3;
+
 bool isAbbreviationWord(std::string_view word) {
-    for (std::string_view abbreviation : kAbbreviations) {
-        if (word == abbreviation) {
-            return true;
+    if (word.size() <= kLongestAbbreviation) {
+        for (std::string_view abbreviation : kAbbreviations) {
+            if (word == abbreviation) {
+                return true;
+            }
         }
     }
     return word.size() > 1 && isInitials(word);
@@ -243,31 +248,31 @@ int countSyllables(const BoundedString& token) {
     int syllables = 0;
     bool afterVowels = false;
     bool afterConsonants = false;
-    int i = 0;
-    while (i < token.length()) {
-        const char c = token.charAt(i);
-        if (isVowel(c)) {
+    const char* c = token.chars();
+    const char* end = c + token.length();
+    while (c < end) {
+        if (isVowel(*c)) {
             if (afterConsonants) {
                 ++syllables;
                 afterConsonants = false;
             } else {
                 afterVowels = true;
             }
-            while (isVowel(token.charAt(i))) {
-                ++i;
+            while (c < end && isVowel(*c)) {
+                ++c;
             }
-        } else if (isConsonant(c)) {
+        } else if (isConsonant(*c)) {
             if (afterVowels) {
                 ++syllables;
                 afterVowels = false;
             } else {
                 afterConsonants = true;
             }
-            while (isConsonant(token.charAt(i))) {
-                ++i;
+            while (c < end && isConsonant(*c)) {
+                ++c;
             }
         } else {
-            ++i;
+            ++c;
         }
     }
     return syllables == 0 ? 1 : syllables;
