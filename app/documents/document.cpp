@@ -6,7 +6,8 @@ void Document::replace(std::int32_t position, std::uint16_t length, const Bounde
     replacements_.append(Replacement{position, length, text});
 }
 
-bool Document::applyReplacements(TextSource& source, TextSink& sink) const {
+bool Document::applyReplacements(TextSource& source, TextSink& sink,
+                                 const ReplacementApplied& applied) const {
     // After the last record the next position is one the counter never reaches.
     constexpr std::int64_t kNoMoreReplacements = -1;
     ReplacementIterator next(replacements_);
@@ -23,6 +24,9 @@ bool Document::applyReplacements(TextSource& source, TextSink& sink) const {
                 return false;
             }
             counter += replacement.length;
+            if (applied) {
+                applied(replacement);
+            }
             next.advance();
             nextPosition = next.more() ? next.current().position : kNoMoreReplacements;
             continue;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "bounded_string.h"
 #include "replacement_list.h"
@@ -78,9 +79,14 @@ class Document {
   protected:
     Document() = default;
 
+    // Told of each recorded replacement as it is applied, oldest first, after its text has gone
+    // to the sink: a kind whose file also holds positions into the text moves them here.
+    using ReplacementApplied = std::function<void(const Replacement& replacement)>;
+
     // Copies the source from start to end with each recorded replacement's text in place of the
     // characters it covers. False when the source could not be read or the sink refused bytes.
-    bool applyReplacements(TextSource& source, TextSink& sink) const;
+    bool applyReplacements(TextSource& source, TextSink& sink,
+                           const ReplacementApplied& applied = nullptr) const;
 
     std::int32_t position_ = 0;
     DocumentStatus status_ = DocumentStatus::Ok;
