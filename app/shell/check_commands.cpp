@@ -8,6 +8,7 @@
 #include "mainwin.h"
 #include "modal_seam.h"
 #include "text_document.h"
+#include "write_document.h"
 
 namespace qv {
 
@@ -63,13 +64,12 @@ void MainDialog::openFile(const BoundedString& path) {
         return;
     }
     if (kind == FileType::WriteFile) {
-        // Write documents are read by their own document kind, which this program does not have
-        // yet; such a file is refused rather than checked as if it were plain text.
-        message(std::string("Can't open that file: ") + reasonFor(DocumentStatus::UnknownFormat),
-                ui::MB_ICONEXCLAMATION);
-        return;
+        doc_.reset(new (std::nothrow)
+                       WriteDocument(path, *context_.preferences, *context_.fileSystem));
+    } else {
+        doc_.reset(new (std::nothrow)
+                       TextDocument(path, *context_.preferences, *context_.fileSystem));
     }
-    doc_.reset(new (std::nothrow) TextDocument(path, *context_.preferences, *context_.fileSystem));
     if (doc_ == nullptr) {
         reportNoMemory();
         return;

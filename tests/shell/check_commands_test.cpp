@@ -5,6 +5,7 @@
 #include "main_application.h"
 #include "shell_fixture.h"
 #include "statistics_dialog.h"
+#include "write_file_builder.h"
 
 namespace qvtest {
 namespace {
@@ -116,15 +117,33 @@ TEST_F(CheckCommandsTest, DropChecksOnlyTheFirstFileAndRestoresAMinimizedWindow)
     EXPECT_TRUE(script.problems().empty());
 }
 
-TEST_F(CheckCommandsTest, WriteDocumentsAreRefusedRatherThanReadAsText) {
+TEST_F(CheckCommandsTest, WriteFileIsCheckedAsAWriteDocument) {
     open();
+    expectStatistics();
     const std::string path = dir.file("letter.wri");
-    writeFile(path, std::string("\x31\xBE\x00\x00", 4) + std::string(124, 'x'));
+    writeFile(path, buildWriteFile(simpleLayout("A sentnce here.\r\n")));
+    script.chooseFile(path);
+    ASSERT_TRUE(drive::chooseMenuItem(*window, kCmCheckFile));
+    EXPECT_EQ(window->caption(), "Quorvel - letter.wri");
+    ASSERT_EQ(shown(kMisspelledText), "sentnce");
+    type(kCorrectionEdit, "sentence");
+    ASSERT_TRUE(press(kReplaceButton));
+    EXPECT_FALSE(window->checking());
+    // The text is corrected inside the Write file, not overwritten as plain text.
+    EXPECT_EQ(writeText(readFile(path)), "A sentence here.\r\n");
+    EXPECT_TRUE(script.problems().empty());
+}
+
+TEST_F(CheckCommandsTest, DamagedWriteFileIsReportedAsUnknownFormat) {
+    open();
+    const std::string path = dir.file("damaged.wri");
+    writeFile(path, std::string("\x31\xBE\x00\x00", 4) + std::string(20, 'x'));
     script.chooseFile(path);
     ASSERT_TRUE(drive::chooseMenuItem(*window, kCmCheckFile));
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].text, "Can't open that file: Unknown format");
     EXPECT_FALSE(window->checking());
+    EXPECT_EQ(window->document(), nullptr);
 }
 
 TEST_F(CheckCommandsTest, FailingSaveIsReportedAfterTheStatisticsAndTheWindowGoesIdle) {
