@@ -10,6 +10,7 @@
 #include "library_state.h"
 #include "quorvlib.h"
 #include "temp_dir.h"
+#include "verdict_cache.h"
 
 namespace {
 
@@ -43,11 +44,13 @@ protected:
         qvtest::writeCraftedLexicon(crafted, dir_.file("quorvlib"));
         qvtest::writeFile(dir_.file("quorvlib.lf"), "e.g.\n");
         ASSERT_EQ(qv::openCompressedLexicon(dir_.file("quorvlib").c_str(), qv::mainLexicon()), 1);
+        qv::clearVerdictCache();
         qv::readExtraWordList(dir_.file("quorvlib").c_str());
     }
     void TearDown() override {
         qv::closeCompressedLexicon(qv::mainLexicon());
         qv::mainLexicon() = CompressedLexicon{};
+        qv::clearVerdictCache();
         qv::readExtraWordList(dir_.file("absent").c_str());
     }
     qvtest::TempDir dir_;
