@@ -243,7 +243,7 @@ void MainDialog::suggest() {
     const BoundedString word(misspelledText_.getText(kReplacementBuffer).c_str());
     showSuggestions(word);
     if (checker_.suggestLevel() == kWidestSuggestLevel) {
-        ui::Button(*this, res::kSuggestButton).enable(false);
+        button(res::kSuggestButton).enable(false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "about_dialog.h"
 #include "app_name.h"
 #include "modal_seam.h"
+#include "precondition.h"
 #include "resources.h"
 
 namespace qv {
@@ -130,8 +131,18 @@ void MainDialog::enableButtons() {
     for (ui::Button& button : buttons_) {
         button.enable(true);
     }
-    ui::Button(*this, res::kUndoButton).enable(checker_.canUndo());
-    ui::Button(*this, res::kSuggestButton).enable(checker_.suggestLevel() != kWidestSuggestLevel);
+    button(res::kUndoButton).enable(checker_.canUndo());
+    button(res::kSuggestButton).enable(checker_.suggestLevel() != kWidestSuggestLevel);
+}
+
+ui::Button& MainDialog::button(int id) {
+    for (ui::Button& candidate : buttons_) {
+        if (candidate.id() == id) {
+            return candidate;
+        }
+    }
+    preconditionFailed("id names a push button of the main dialog",
+                       std::source_location::current());
 }
 
 void MainDialog::clearErrorFields() {

@@ -90,6 +90,8 @@ class MainDialog : public ui::Dialog {
     // Back to idle after a run: no document, caption and counts reset, buttons off.
     void becomeIdle();
 
+    // One of the nine push buttons, by id.
+    ui::Button& button(int id);
     // A message box of the main window, titled with the application's name.
     int message(const std::string& text, unsigned style);
     // The correction box's text; empty refuses Replace and Replace All with a message.
