@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "preferences.h"
+#include "scoped_variable.h"
 #include "temp_dir.h"
 #include "text_document.h"
 #include "word_list.h"
@@ -31,11 +32,11 @@ void PrintTo(const Stop& stop, std::ostream* out) {
 // Settings live in a configuration directory of the test's own, never the user's.
 class ConfigDirectory {
   public:
-    ConfigDirectory() { setenv("XDG_CONFIG_HOME", dir_.path().c_str(), 1); }
     const qvtest::TempDir& dir() const { return dir_; }
 
   private:
     qvtest::TempDir dir_;
+    qvtest::ScopedVariable configHome_{"XDG_CONFIG_HOME", dir_.path().string()};
 };
 
 class CheckerTest : public testing::Test {

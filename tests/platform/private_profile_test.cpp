@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "scoped_variable.h"
 #include "temp_dir.h"
 
 namespace {
@@ -21,27 +22,7 @@ using qvtest::writeFile;
 
 constexpr const char* kIni = "quorvapp.ini";
 
-// Sets an environment variable for the life of the object and puts the old value back after.
-class ScopedVariable {
-  public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using qvtest::ScopedVariable;
 
 // Each test gets its own configuration directory, not yet created.
 class PrivateProfileTest : public ::testing::Test {
