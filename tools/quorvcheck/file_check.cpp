@@ -12,6 +12,8 @@
 #include "line_locator.h"
 #include "preferences.h"
 #include "text_document.h"
+#include "write_document.h"
+#include "write_layout.h"
 
 namespace quorvcheck {
 
@@ -24,14 +26,16 @@ void printError(const std::string& name, const std::string& reason) {
     std::fprintf(stderr, "quorvcheck: %s: %s\n", name.c_str(), reason.c_str());
 }
 
-const char* statusReason(qv::DocumentStatus status) {
+const char* statusReason(qv::DocumentStatus status, qv::FileType type) {
+    const bool write = type == qv::FileType::WriteFile;
     switch (status) {
         case qv::DocumentStatus::OutOfMemory:
             return "out of memory";
         case qv::DocumentStatus::TooLarge:
-            return "too large to check (2 GiB or more)";
+            return write ? "a Write document too large to check"
+                         : "too large to check (2 GiB or more)";
         case qv::DocumentStatus::UnknownFormat:
-            return "not a regular file";
+            return write ? "a damaged Write document" : "not a regular file";
         default:
             return "cannot be read";
     }
@@ -108,13 +112,16 @@ std::unique_ptr<qv::Document> FileCheck::open(const std::string& name, const std
         printError(name, "not a plain-text or Write document (use --force to check it as text)");
         return nullptr;
     }
+    std::unique_ptr<qv::Document> document;
     if (type == qv::FileType::WriteFile) {
-        printError(name, "Write documents cannot be checked yet");
-        return nullptr;
+        // Token positions count from the start of the text, which follows the file's header.
+        textStart = qv::kWriteTextStart;
+        document = std::make_unique<qv::WriteDocument>(path.c_str(), preferences_);
+    } else {
+        document = std::make_unique<qv::TextDocument>(path.c_str(), preferences_);
     }
-    auto document = std::make_unique<qv::TextDocument>(path.c_str(), preferences_);
     if (document->status() != qv::DocumentStatus::Ok) {
-        printError(name, statusReason(document->status()));
+        printError(name, statusReason(document->status(), type));
         return nullptr;
     }
     return document;
