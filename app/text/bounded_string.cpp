@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <source_location>
 
 namespace qv {
 
@@ -19,7 +18,7 @@ constexpr int kBufferStep = 8;
 constexpr std::uint32_t kHashSeed = 0x4618;
 
 char* allocateBuffer(std::uint16_t size, const char* condition,
-                     std::source_location where = std::source_location::current()) {
+                     SourcePlace where = {__builtin_FILE(), __builtin_LINE()}) {
     char* buffer = new (std::nothrow) char[size];
     require(buffer != nullptr, condition, where);
     return buffer;

@@ -5,9 +5,9 @@
 
 namespace qv {
 
-void preconditionFailed(const char* condition, const std::source_location& where) {
-    std::fprintf(stderr, "Assertion failed: %s, file %s, line %u\n", condition, where.file_name(),
-                 static_cast<unsigned>(where.line()));
+void preconditionFailed(const char* condition, SourcePlace where) {
+    std::fprintf(stderr, "Assertion failed: %s, file %s, line %u\n", condition, where.file,
+                 where.line);
     std::abort();
 }
 

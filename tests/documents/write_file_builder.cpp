@@ -226,10 +226,12 @@ std::string describeWriteFile(const std::string& bytes) {
             each(bytes.substr(p * kPage, kPage), p - from);
         }
     };
-    for (auto [name, from, to] :
+    for (auto [label, from, to] :
          {std::tuple{"character", firstCharacterPage, std::size_t{page(kParagraphPagesField)}},
           std::tuple{"paragraph", std::size_t{page(kParagraphPagesField)},
                      std::size_t{page(kFootnotePagesField)}}}) {
+        // A plain variable, so that the lambda below can capture it with every compiler.
+        const char* name = label;
         std::int64_t previous = 0;
         pagesOf(from, to, [&](const std::string& p, std::size_t n) {
             std::int64_t first = getLong(p, 0) - static_cast<std::int64_t>(kPage);
