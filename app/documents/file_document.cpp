@@ -128,8 +128,13 @@ std::int16_t FileDocument::saveWith(const std::function<bool(TextSink& sink)>& w
 
     fileSystem_.unlink(names.temporary.chars());  // a failure shows in the next rename
     if (fileSystem_.rename(names.backup.chars(), names.temporary.chars()) != 0 ||
-        fileSystem_.rename(path_.chars(), names.backup.chars()) != 0 ||
-        fileSystem_.rename(names.temporary.chars(), path_.chars()) != 0) {
+        fileSystem_.rename(path_.chars(), names.backup.chars()) != 0) {
+        return 1;
+    }
+    if (fileSystem_.rename(names.temporary.chars(), path_.chars()) != 0) {
+        // Nothing is under the document's name now: the old text goes back there, so that the
+        // user still finds the document where it was, and the corrected text stays beside it.
+        fileSystem_.rename(names.backup.chars(), path_.chars());
         return 1;
     }
     if (preferences_.backupFiles == 0) {

@@ -46,7 +46,9 @@ class FileDocument : public Document {
     // is on. The corrected text must be written, flushed to the disk and closed without any
     // error before the first rename; otherwise the new file is removed, the document is left
     // as it was, and the result is 1. A rename that fails also gives 1, and leaves the files as
-    // the renames before it left them: the old and the new text are never both lost.
+    // the renames before it left them, except that when the last one fails the old text is put
+    // back under the path: the old and the new text are never both lost, and the path always
+    // holds one of them whole.
     std::int16_t saveWith(const std::function<bool(TextSink& sink)>& writeCorrectedText);
 
     // A reader over the source file from its start, for the kind's save; it shares the

@@ -203,7 +203,8 @@ TEST_F(SaveTest, AFailedStepLeavesTheFilesAsDescribedAndNeverLosesBothTexts) {
         {"read", Step::Read, original},
         {"rename 1", Step::Rename1, {{"LETTER.TXT", kOriginal}, {"LETTER.bak", kCorrected}}},
         {"rename 2", Step::Rename2, {{"LETTER.TXT", kOriginal}, {"LETTER.$$$", kCorrected}}},
-        {"rename 3", Step::Rename3, {{"LETTER.bak", kOriginal}, {"LETTER.$$$", kCorrected}}},
+        // The old text is put back under the document's name.
+        {"rename 3", Step::Rename3, {{"LETTER.TXT", kOriginal}, {"LETTER.$$$", kCorrected}}},
     };
     for (const Case& c : cases) {
         fs::remove_all(docs);

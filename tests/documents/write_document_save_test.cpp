@@ -377,7 +377,8 @@ TEST_F(WriteSaveTest, AFailedStepLeavesTheFilesAsDescribed) {
         {"read", Step::Read, onlyOriginal},
         {"rename 1", Step::Rename1, {{"LETTER.WRI", original}, {"LETTER.bak", corrected}}},
         {"rename 2", Step::Rename2, {{"LETTER.WRI", original}, {"LETTER.$$$", corrected}}},
-        {"rename 3", Step::Rename3, {{"LETTER.bak", original}, {"LETTER.$$$", corrected}}},
+        // The old text is put back under the document's name.
+        {"rename 3", Step::Rename3, {{"LETTER.WRI", original}, {"LETTER.$$$", corrected}}},
     };
     for (const Case& c : cases) {
         fs::remove_all(docs);
