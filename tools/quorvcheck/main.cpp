@@ -12,6 +12,7 @@
 #include "checker.h"
 #include "file_check.h"
 #include "options.h"
+#include "pipe_mode.h"
 #include "preferences.h"
 #include "quorvlib.h"
 #include "standard_input.h"
@@ -48,7 +49,7 @@ void applyOptions(const quorvcheck::Options& options, qv::Preferences& preferenc
     set(preferences.reportMixedCase, options.reportMixedCase);
     set(preferences.reportDoubledWords, options.reportDoubledWords);
     // Every suggestion request searches progressively wider, as with "always suggest".
-    if (options.suggestions > 0) {
+    if (options.suggestions > 0 || options.pipe) {
         preferences.alwaysSuggest = 1;
     }
     if (options.userLexicon) {
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
     quorvcheck::Options options;
     std::string error;
     if (!quorvcheck::parseOptions({argv + 1, argv + argc}, options, error) ||
-        !quorvcheck::FileCheck::validReplacements(options, error)) {
+        !quorvcheck::FileCheck::validReplacements(options, error) ||
+        !quorvcheck::PipeMode::validOptions(options, error)) {
         return usageError(error);
     }
     if (options.help) {
@@ -109,6 +111,10 @@ int main(int argc, char** argv) {
     qv::WordList supplementalLexicon(preferences.suppLexFileName);
     qv::WordList exclusionLexicon(preferences.exclLexFileName);
     qv::Checker checker(preferences, userLexicon, supplementalLexicon, exclusionLexicon);
+    if (options.pipe) {
+        quorvcheck::PipeMode pipe(options, preferences, checker, userLexicon);
+        return pipe.run(stdin, stdout) ? kExitClean : kExitError;
+    }
     quorvcheck::FileCheck fileCheck(options, preferences, checker);
 
     int status = kExitClean;

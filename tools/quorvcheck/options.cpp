@@ -6,10 +6,13 @@ namespace quorvcheck {
 
 const char kUsage[] =
     "Usage: quorvcheck [OPTION]... [FILE]...\n"
+    "  or:  quorvcheck -a [OPTION]...\n"
     "Check the spelling of plain-text and Write documents; with no FILE, or when FILE is -,\n"
     "read standard input. Each stop is printed as FILE:LINE:COLUMN: KIND: WORD.\n"
     "\n"
     "  -l, --list                   print only the misspelled words, one per line\n"
+    "  -a                           answer line by line through the ispell pipe protocol on\n"
+    "                               standard input and output, as editors use it\n"
     "      --suggest[=N]            follow each misspelled word with up to N suggestions (5)\n"
     "      --stats                  print the words, sentences and readability of each file\n"
     "      --ignore-caps            skip capitalised words inside sentences\n"
@@ -84,6 +87,8 @@ bool parseOptions(const std::vector<std::string>& arguments, Options& options, s
             onlyFiles = true;
         } else if (name == "-l" || name == "--list") {
             options.listOnly = true;
+        } else if (name == "-a") {
+            options.pipe = true;
         } else if (name == "--stats") {
             options.stats = true;
         } else if (name == "--force") {

@@ -15,6 +15,7 @@ inline constexpr int kDefaultSuggestions = 5;
 struct Options {
     std::vector<std::string> files;
     bool listOnly = false;
+    bool pipe = false;  // -a: answer line by line through the ispell pipe protocol
     bool stats = false;
     bool force = false;
     bool write = false;
