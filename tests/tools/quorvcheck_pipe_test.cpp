@@ -177,6 +177,34 @@ TEST_F(QuorvcheckPipeTest, SessionWordsAreAcceptedUntilTheSessionEnds) {
     expectAnswers(*next, {{"blorfish", "& blorfish 0\n\n"}});
 }
 
+TEST_F(QuorvcheckPipeTest, LexiconFailuresAreReportedAndTheSessionGoesOn) {
+    // A user lexicon as full as a word list can be: the added word still counts as correct.
+    std::string fullList;
+    for (int i = 0; i < 2496; ++i) {
+        fullList += std::string("qx") + static_cast<char>('a' + i / 676) +
+                    static_cast<char>('a' + i / 26 % 26) + static_cast<char>('a' + i % 26) + "\r\n";
+    }
+    qvtest::writeFile(dir_.file("full.txt"), fullList);
+    auto full = start({"--user-lexicon", dir_.file("full.txt")});
+    expectAnswers(*full, {{"*blorfish", ""}, {"blorfish qxaaa", "*\n*\n\n"}});
+    EXPECT_EQ(full->finish(), 0);
+    EXPECT_NE(full->errors().find("the user lexicon is full; 'blorfish' is accepted for this "
+                                  "session only"),
+              std::string::npos)
+        << full->errors();
+
+    // A lexicon whose folder has gone cannot be saved.
+    std::filesystem::create_directories(dir_.file("gone"));
+    qvtest::writeFile(dir_.file("gone/user.txt"), "");
+    auto session = start({"--user-lexicon", dir_.file("gone/user.txt")});
+    std::filesystem::remove_all(dir_.file("gone"));
+    expectAnswers(*session, {{"*blorfish", ""}, {"#", ""}, {"blorfish", "*\n\n"}});
+    EXPECT_EQ(session->finish(), 0);
+    EXPECT_NE(session->errors().find("gone/user.txt: cannot save the user lexicon"),
+              std::string::npos)
+        << session->errors();
+}
+
 TEST_F(QuorvcheckPipeTest, ModeAndParameterLinesAreAcceptedSilently) {
     auto session = start();
     expectAnswers(*session,
