@@ -16,8 +16,8 @@
 #include "lexicon_bucket.h"
 #include "library_state.h"
 
-#ifndef QV_DATA_DIR
-#error "QV_DATA_DIR must name the installed data directory"
+#if !defined(QV_DATA_DIR) || !defined(QV_DATA_DIR_FROM_LIBRARY)
+#error "QV_DATA_DIR and QV_DATA_DIR_FROM_LIBRARY must name the installed data directory"
 #endif
 
 namespace qv {
@@ -90,8 +90,15 @@ void keepForTheLibrarysLifetime([[maybe_unused]] const CompressedLexicon& lexico
 }  // namespace
 
 std::vector<std::string> lexiconSearchDirectories() {
+    const std::string libraryDirectory = engineLibraryDirectory();
     std::vector<std::string> directories = {currentDirectory(), runningProgramDirectory(),
-                                            engineLibraryDirectory(), QV_DATA_DIR};
+                                            libraryDirectory};
+    // The installed data directory: as seen from the library first, so that an installation
+    // under another prefix finds its own lexicon, then where the build said it would be.
+    if (!libraryDirectory.empty()) {
+        directories.push_back(libraryDirectory + "/" + QV_DATA_DIR_FROM_LIBRARY);
+    }
+    directories.push_back(QV_DATA_DIR);
     appendPathDirectories(directories);
     return directories;
 }

@@ -12,7 +12,7 @@ inline constexpr char kMainLexiconBaseName[] = "quorvlib";
 
 // The directories searched for the main lexicon, in order: the current directory, the running
 // program's directory, the directory holding the engine library itself, the installed data
-// directory, then each directory of PATH.
+// directory (seen from the library, then as configured), then each directory of PATH.
 std::vector<std::string> lexiconSearchDirectories();
 
 // The first directory of `directories` that holds a readable file named `fileName`.
