@@ -1,15 +1,17 @@
 // What start-up makes for the whole run of the program and every window reaches: the
 // preferences and the three word-list lexicons, plus the few services the windows take from
-// outside (the engine's start-up status, the file system the documents use), which a test
-// replaces.
+// outside (the engine's start-up status, the file system the documents use, the clipboard),
+// which a test replaces.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "clipboard.h"
 #include "file_system.h"
 #include "preferences.h"
 #include "quorvlib.h"
+#include "system_clipboard.h"
 #include "word_list.h"
 
 namespace qv {
@@ -24,6 +26,7 @@ struct AppContext {
     // The engine's start-up status word; 0 when its main lexicon is ready.
     std::int16_t (*engineStatus)() = QV_STATUS;
     FileSystem* fileSystem = &systemFileSystem();
+    Clipboard* clipboard = &systemClipboard();
 };
 
 }  // namespace qv

@@ -1,12 +1,15 @@
 // The main dialog's check commands: Check File with its file dialog, opening a file as a
-// document, and the start of a run.
+// document, Check Clipboard, Check Word, and the start of a run.
 #include <cstdio>
 #include <new>
 
 #include "app_name.h"
+#include "clipboard_document.h"
 #include "file_type.h"
+#include "input_dialog.h"
 #include "mainwin.h"
 #include "modal_seam.h"
+#include "resources.h"
 #include "text_document.h"
 #include "write_document.h"
 
@@ -28,6 +31,11 @@ const char* reasonFor(DocumentStatus status) {
             return "";
     }
 }
+
+// Check Word's entry: a word of at most 25 characters and its NUL.
+constexpr int kCheckWordBuffer = 26;
+// checkWord's answer for a word the lexicons accept.
+constexpr std::int16_t kWordAccepted = 2;
 
 ui::OpenFileName checkFileRequest() {
     ui::OpenFileName request;
@@ -81,6 +89,50 @@ void MainDialog::openFile(const BoundedString& path) {
         return;
     }
     startRun();
+}
+
+void MainDialog::checkClipboard() {
+    if (doc_ != nullptr) {
+        return;  // the command is greyed while a run is on
+    }
+    doc_.reset(new (std::nothrow) ClipboardDocument(*context_.clipboard));
+    if (doc_ == nullptr) {
+        reportNoMemory();
+        return;
+    }
+    const DocumentStatus status = doc_->status();
+    if (status != DocumentStatus::Ok) {
+        // Only a clipboard without text is expected; a text too large or too big for memory is
+        // named so the user knows it was there.
+        message(status == DocumentStatus::NotFound
+                    ? std::string("The clipboard is empty or does not contain text.")
+                    : std::string("Can't check the clipboard: ") + reasonFor(status),
+                ui::MB_ICONEXCLAMATION);
+        doc_.reset();
+        return;
+    }
+    startRun();
+}
+
+void MainDialog::checkWord() {
+    if (doc_ != nullptr) {
+        return;
+    }
+    std::string typed;
+    ui::InputDialog dialog(this, appName, "Enter the word to check:", typed, kCheckWordBuffer);
+    if (dialog.execute() != ui::IDOK) {
+        return;
+    }
+    const BoundedString word(typed.c_str());
+    if (checker_.checkWord(word) == kWordAccepted) {
+        message("\"" + typed + "\" is correctly spelled.", ui::MB_ICONINFORMATION);
+        return;
+    }
+    // Only Recheck applies: the user checks a suggestion or a typed correction.
+    misspelledText_.setText(typed);
+    showSuggestions(word);
+    disableButtons();
+    button(res::kRecheckButton).enable(true);
 }
 
 void MainDialog::startRun() {

@@ -83,6 +83,8 @@ class MainDialog : public ui::Dialog {
 
     // The check commands.
     void checkFile();
+    void checkClipboard();
+    void checkWord();
     void startRun();
     void showStatistics();
     void endRun();
