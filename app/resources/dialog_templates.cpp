@@ -88,6 +88,55 @@ constexpr ControlTemplate kAboutControls[] = {
 constexpr DialogTemplate kAboutDialog{kAboutDialogId,  kModalStyle,   18, 18, 142, 92, kNoMenu, "",
                                       "About Quorvel", kAboutControls};
 
+// The lexicon editor: the list of words on the left, its buttons 20 units apart on the right.
+// The list keeps the engine's order. Its caption is the title of the lexicon being edited.
+constexpr ControlTemplate kLexiconEditorControls[] = {
+    {kLexWordList, ControlClass::ListBox,
+     kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_DISABLENOSCROLL, 8, 8, 118,
+     138, ""},
+    {kLexAddButton, ControlClass::Button, kPushButton, 136, 8, 46, 14, "&Add..."},
+    {kLexDeleteButton, ControlClass::Button, kPushButton, 136, 28, 46, 14, "&Delete"},
+    {kLexNewButton, ControlClass::Button, kPushButton, 136, 48, 46, 14, "&New"},
+    {kLexOpenButton, ControlClass::Button, kPushButton, 136, 68, 46, 14, "&Open..."},
+    {kLexMergeButton, ControlClass::Button, kPushButton, 136, 88, 46, 14, "&Merge..."},
+    {kLexSaveButton, ControlClass::Button, kPushButton, 136, 108, 46, 14, "&Save..."},
+    {kLexCloseButton, ControlClass::Button, kPushButton, 136, 128, 46, 14, "&Close"},
+};
+
+constexpr DialogTemplate kLexiconEditor{
+    kLexiconEditorId, kModalStyle,           90, 57, 190, 153, kNoMenu, "",
+    "Lexicon",        kLexiconEditorControls};
+
+// The preferences: six check boxes, then OK (the default) and Cancel.
+constexpr std::uint32_t kAutoCheckBox = kChild | WS_TABSTOP | BS_AUTOCHECKBOX;
+constexpr ControlTemplate kPreferencesControls[] = {
+    {kPrefCapWordsBox, ControlClass::Button, kAutoCheckBox, 12, 8, 116, 10,
+     "&Ignore capitalized words"},
+    {kPrefNumbersBox, ControlClass::Button, kAutoCheckBox, 12, 18, 128, 10,
+     "I&gnore words with numbers/symbols"},
+    {kPrefMixedCaseBox, ControlClass::Button, kAutoCheckBox, 12, 28, 112, 11,
+     "&Report mixed-case words"},
+    {kPrefDoubledWordsBox, ControlClass::Button, kAutoCheckBox, 12, 39, 114, 10,
+     "R&eport doubled words"},
+    {kPrefAlwaysSuggestBox, ControlClass::Button, kAutoCheckBox, 12, 49, 114, 10,
+     "&Always suggest"},
+    {kPrefBackupBox, ControlClass::Button, kAutoCheckBox, 12, 59, 114, 10,
+     "&Make backup of changed files"},
+    {kPrefOkButton, ControlClass::Button, kDefaultButton, 30, 78, 32, 14, "&OK"},
+    {kPrefCancelButton, ControlClass::Button, kPushButton, 84, 78, 32, 14, "&Cancel"},
+};
+
+constexpr DialogTemplate kPreferencesDialog{kPreferencesDialogId,
+                                            WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                            18,
+                                            18,
+                                            147,
+                                            98,
+                                            kNoMenu,
+                                            "",
+                                            "Preferences",
+                                            kPreferencesControls};
+
 // The one-line input dialog: prompt, edit, "&OK" and "&Cancel". Its caption comes from the
 // caller.
 constexpr ControlTemplate kInputControls[] = {
@@ -111,6 +160,12 @@ const DialogTemplate& statisticsDialogTemplate() {
 }
 const DialogTemplate& aboutDialogTemplate() {
     return kAboutDialog;
+}
+const DialogTemplate& lexiconEditorTemplate() {
+    return kLexiconEditor;
+}
+const DialogTemplate& preferencesDialogTemplate() {
+    return kPreferencesDialog;
 }
 const DialogTemplate& inputDialogTemplate() {
     return kInputDialog;

@@ -8,6 +8,8 @@ namespace qv::res {
 inline constexpr int kMainDialogId = 200;
 inline constexpr int kAboutDialogId = 180;
 inline constexpr int kStatisticsDialogId = 220;
+inline constexpr int kLexiconEditorId = 150;
+inline constexpr int kPreferencesDialogId = 160;
 inline constexpr int kMainMenuId = 120;
 
 // The main dialog's window class and icon.
@@ -61,5 +63,25 @@ inline constexpr int kStatSentencesText = 226;
 inline constexpr int kAboutAppVersionText = 181;
 inline constexpr int kAboutEngineVersionText = 182;
 inline constexpr int kAboutOkButton = 183;
+
+// Controls of the lexicon editor.
+inline constexpr int kLexAddButton = 151;
+inline constexpr int kLexDeleteButton = 152;
+inline constexpr int kLexMergeButton = 153;
+inline constexpr int kLexNewButton = 154;
+inline constexpr int kLexSaveButton = 155;
+inline constexpr int kLexOpenButton = 156;
+inline constexpr int kLexWordList = 157;
+inline constexpr int kLexCloseButton = 158;
+
+// Controls of the preferences dialog.
+inline constexpr int kPrefMixedCaseBox = 161;
+inline constexpr int kPrefCapWordsBox = 162;
+inline constexpr int kPrefDoubledWordsBox = 163;
+inline constexpr int kPrefBackupBox = 164;
+inline constexpr int kPrefNumbersBox = 165;
+inline constexpr int kPrefAlwaysSuggestBox = 166;
+inline constexpr int kPrefOkButton = 170;
+inline constexpr int kPrefCancelButton = 171;
 
 }  // namespace qv::res

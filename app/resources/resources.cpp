@@ -27,9 +27,9 @@ const IconResource& applicationIcon() {
 }
 
 const ResourceModule& applicationResources() {
-    static const std::array<const DialogTemplate*, 4> dialogs{
-        &mainDialogTemplate(), &aboutDialogTemplate(), &statisticsDialogTemplate(),
-        &inputDialogTemplate()};
+    static const std::array<const DialogTemplate*, 6> dialogs{
+        &mainDialogTemplate(),    &aboutDialogTemplate(),       &statisticsDialogTemplate(),
+        &lexiconEditorTemplate(), &preferencesDialogTemplate(), &inputDialogTemplate()};
     static const std::array<const MenuTemplate*, 1> menus{&mainMenuTemplate()};
     static const std::array<const IconResource*, 1> icons{&applicationIcon()};
     static const ResourceModule module{dialogs, menus, icons};

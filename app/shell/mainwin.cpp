@@ -7,6 +7,7 @@
 #include "app_name.h"
 #include "modal_seam.h"
 #include "precondition.h"
+#include "preferences_dialog.h"
 #include "resources.h"
 
 namespace qv {
@@ -51,7 +52,13 @@ MainDialog::MainDialog(AppContext& context)
     onCommand(res::kCmFileCheck, [this] { dispatchCommand(res::kCmCheckFile); });
     onCommand(res::kCmExit, [this] { closeWindow(); });
     onCommand(res::kCmCheckFile, [this] { checkFile(); });
+    onCommand(res::kCmCheckClipboard, [this] { checkClipboard(); });
+    onCommand(res::kCmCheckWord, [this] { checkWord(); });
     onCommand(res::kCmAbout, [this] { about(); });
+    onCommand(res::kCmPreferences, [this] {
+        PreferencesDialog dialog(this, *context_.preferences);
+        dialog.execute();
+    });
 }
 
 // A run still in progress is abandoned: its document is closed without being saved.
