@@ -5,6 +5,7 @@
 
 #include "about_dialog.h"
 #include "app_name.h"
+#include "lexicon_editor.h"
 #include "modal_seam.h"
 #include "precondition.h"
 #include "preferences_dialog.h"
@@ -55,6 +56,11 @@ MainDialog::MainDialog(AppContext& context)
     onCommand(res::kCmCheckClipboard, [this] { checkClipboard(); });
     onCommand(res::kCmCheckWord, [this] { checkWord(); });
     onCommand(res::kCmAbout, [this] { about(); });
+    onCommand(res::kCmUserLexicon, [this] { editLexicon("User Lexicon", *context_.userLexicon); });
+    onCommand(res::kCmSupplementalLexicon,
+              [this] { editLexicon("Supplemental Lexicon", *context_.supplementalLexicon); });
+    onCommand(res::kCmExclusionLexicon,
+              [this] { editLexicon("Exclusion Lexicon", *context_.exclusionLexicon); });
     onCommand(res::kCmPreferences, [this] {
         PreferencesDialog dialog(this, *context_.preferences);
         dialog.execute();
@@ -172,6 +178,11 @@ void MainDialog::about() {
     QV_VERSION(engineVersion, kEngineVersionBuffer);
     AboutDialog dialog(this, appVersion, engineVersion);
     dialog.execute();
+}
+
+void MainDialog::editLexicon(const char* title, WordList& wordList) {
+    LexiconEditor editor(this, BoundedString(title), wordList);
+    editor.execute();
 }
 
 int MainDialog::message(const std::string& text, unsigned style) {

@@ -89,6 +89,8 @@ class MainDialog : public ui::Dialog {
     void showStatistics();
     void endRun();
     void about();
+    // Runs the lexicon editor on one of the three word lists.
+    void editLexicon(const char* title, WordList& wordList);
     // Back to idle after a run: no document, caption and counts reset, buttons off.
     void becomeIdle();
 

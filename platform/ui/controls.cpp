@@ -114,7 +114,10 @@ int ListBox::setSelIndex(int index) {
 
 int ListBox::getSelIndex() const {
     const auto* list = parent_.impl().controlAs<QListWidget>(id_);
-    return list != nullptr && list->currentRow() >= 0 ? list->currentRow() : kNoSelection;
+    // The toolkit makes an entry current when the list takes the focus, without selecting it:
+    // only a selected entry is the user's choice.
+    const QListWidgetItem* item = list != nullptr ? list->currentItem() : nullptr;
+    return item != nullptr && item->isSelected() ? list->currentRow() : kNoSelection;
 }
 
 std::string ListBox::getString(int index, int bufferSize) const {
