@@ -1,0 +1,25 @@
+// Makes one step of the next atomic file replacement fail: the file system calls that replacing a
+// file makes are interposed at link time (the test links with -Wl,--wrap for each of them), and
+// every call that is not the chosen one goes on to the system. Link `failing_calls` to use it.
+#pragma once
+
+namespace qvtest {
+
+enum class FailingCall {
+    None,
+    CreateTemporary,  // the temporary file cannot be made (a read-only or full directory)
+    SetPermissions,   // its permission bits cannot be set
+    Write,            // nothing can be written: the disk is full
+    PartialWrite,     // half of the first write goes in, then the disk is full
+    Flush,            // the data cannot be forced to the disk
+    Close,            // closing reports a late write error
+    Rename,           // the temporary file cannot take the file's name
+};
+
+// Arms one failure for the next replacement; None disarms. The failure happens once.
+void failNext(FailingCall call);
+
+// Whether the armed failure has happened since failNext.
+bool failureHappened();
+
+}  // namespace qvtest
