@@ -5,6 +5,8 @@
 
 #include "about_dialog.h"
 #include "app_name.h"
+#include "help_file.h"
+#include "help_viewer.h"
 #include "lexicon_editor.h"
 #include "modal_seam.h"
 #include "precondition.h"
@@ -61,6 +63,10 @@ MainDialog::MainDialog(AppContext& context)
               [this] { editLexicon("Supplemental Lexicon", *context_.supplementalLexicon); });
     onCommand(res::kCmExclusionLexicon,
               [this] { editLexicon("Exclusion Lexicon", *context_.exclusionLexicon); });
+    onCommand(res::kCmHelpIndex,
+              [this] { ui::showHelp(this, findHelpFile(), ui::HelpCommand::Index); });
+    onCommand(res::kCmHelpSearch,
+              [this] { ui::showHelp(this, findHelpFile(), ui::HelpCommand::PartialKey); });
     onCommand(res::kCmPreferences, [this] {
         PreferencesDialog dialog(this, *context_.preferences);
         dialog.execute();
@@ -72,6 +78,8 @@ MainDialog::~MainDialog() = default;
 
 void MainDialog::shutDownWindow() {
     dragAcceptFiles(false);
+    // The help window belongs to the program and goes with its main window.
+    ui::closeHelp();
     Dialog::shutDownWindow();
 }
 

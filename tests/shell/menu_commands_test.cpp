@@ -1,4 +1,8 @@
-// The main dialog's commands that open other dialogs: the three lexicons and Preferences.
+// The main dialog's commands that open other windows: the three lexicons, Preferences, help and
+// Exit.
+#include <filesystem>
+
+#include "help_viewer.h"
 #include "shell_fixture.h"
 
 namespace qvtest {
@@ -66,6 +70,34 @@ TEST_F(MenuCommandsTest, PreferencesChangedInTheDialogApplyToTheRunningProgram) 
     ASSERT_TRUE(drive::chooseMenuItem(*window, kCmPreferences));
     EXPECT_EQ(context.preferences->alwaysSuggest, 1);
     EXPECT_TRUE(script.problems().empty());
+}
+
+TEST_F(MenuCommandsTest, HelpIndexShowsTheContentsAndSearchFocusesItsField) {
+    open();
+    ASSERT_TRUE(drive::chooseMenuItem(*window, kCmHelpIndex));
+    qv::ui::HelpWindowState help = qv::ui::helpWindowState();
+    ASSERT_TRUE(help.open);
+    EXPECT_TRUE(help.found) << help.path;
+    EXPECT_EQ(std::filesystem::path(help.path).filename(), "quorvapp.hlp");
+    EXPECT_EQ(help.title, "Quorvel Help");
+    EXPECT_FALSE(help.searchFocused);
+    for (const char* topic : {"Contents", "Checking the clipboard", "Exclusion lexicon",
+                              "Make backup of changed files", "Fog index", "quorvapp.ini"}) {
+        EXPECT_NE(help.text.find(topic), std::string::npos) << topic;
+    }
+
+    ASSERT_TRUE(drive::chooseMenuItem(*window, kCmHelpSearch));
+    help = qv::ui::helpWindowState();
+    EXPECT_TRUE(help.open);
+    EXPECT_TRUE(help.searchFocused);
+    EXPECT_TRUE(qv::ui::searchHelp("Replace All"));
+    EXPECT_FALSE(qv::ui::searchHelp("xyzzy-not-in-help"));
+
+    // The help window goes with the main window.
+    ASSERT_TRUE(drive::chooseMenuItem(*window, kCmExit));
+    drive::processEvents();
+    EXPECT_FALSE(window->isWindow());
+    EXPECT_FALSE(qv::ui::helpWindowState().open);
 }
 
 }  // namespace
