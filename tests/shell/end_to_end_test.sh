@@ -7,51 +7,17 @@
 # usage: end_to_end_test.sh QUORVAPP SCREEN_GRAB ARTEFACT_DIR
 # Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
-
 quorvapp=$(realpath "$1")
 screen_grab=$(realpath "$2")
 artefacts=$3
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "end_to_end_test: $tool is not installed" >&2
-        exit 77
-    fi
-done
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
+require_x_tools
 
 work=$(mktemp -d)
-xvfb_pid=""
 app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "end_to_end_test: $*" >&2
-    [ -f "$work/app.log" ] && cat "$work/app.log" >&2
-    exit 1
-}
-
-# A display number of our own: the first whose lock file does not exist.
-display=""
-for number in $(seq 90 130); do
-    if [ ! -e "/tmp/.X${number}-lock" ] && [ ! -e "/tmp/.X11-unix/X${number}" ]; then
-        display=":$number"
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free display number"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-socket="/tmp/.X11-unix/X${display#:}"
-for _ in $(seq 1 100); do
-    [ -S "$socket" ] && break
-    sleep 0.1
-done
-[ -S "$socket" ] || fail "Xvfb did not start"
+trap 'cleanup_x_session; rm -rf "$work"' EXIT
+start_x_server
 
 # The program runs on the real X server, with no ini file and no lexicon files of its own.
 unset QT_QPA_PLATFORM
@@ -60,33 +26,9 @@ printf 'This sentnce has a speling mistake.\n' >"$work/sample.txt"
 (cd "$work" && exec "$quorvapp") >"$work/app.log" 2>&1 &
 app_pid=$!
 
-# Waits for a visible window whose name matches, and prints its id.
-wait_window() {
-    local pattern=$1 id=""
-    for _ in $(seq 1 100); do
-        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended early"
-        sleep 0.1
-    done
-    fail "no window named '$pattern'"
-}
-keys() {
-    local window=$1
-    shift
-    xdotool windowfocus --sync "$window"
-    sleep 0.3
-    xdotool key --delay 150 "$@"
-    sleep 0.5
-}
-
 main=$(wait_window '^Quorvel$')
 keys "$main" alt+f c
-picker=$(wait_window '^Check File$')
-xdotool windowfocus --sync "$picker"
-sleep 0.3
-xdotool type --delay 20 "$work/sample.txt"
-xdotool key Return
+choose_file "$(wait_window '^Check File$')" "$work/sample.txt"
 main=$(wait_window '^Quorvel - sample.txt$')
 sleep 0.5
 mkdir -p "$artefacts"
@@ -97,24 +39,11 @@ keys "$main" alt+i   # Ignore "speling"
 statistics=$(wait_window '^Quorvel$')
 keys "$statistics" Return
 
-for _ in $(seq 1 50); do
-    [ -f "$work/sample.bak" ] && break
-    sleep 0.1
-done
+wait_file "$work/sample.bak"
 [ "$(cat "$work/sample.txt")" = "This sentence has a speling mistake." ] ||
     fail "corrected file holds: $(cat "$work/sample.txt")"
 [ "$(cat "$work/sample.bak")" = "This sentnce has a speling mistake." ] ||
     fail "backup holds: $(cat "$work/sample.bak" 2>/dev/null)"
 
-main=$(wait_window '^Quorvel$')
-keys "$main" alt+f x
-for _ in $(seq 1 50); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then
-    fail "File > Exit left the program running"
-fi
-wait "$app_pid" || fail "the program ended with status $?"
-app_pid=""
+exit_program "$(wait_window '^Quorvel$')"
 echo "end_to_end_test: passed"

@@ -24,25 +24,20 @@ cleanup_x_session() {
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 
-# Starts Xvfb on the first free display number and exports DISPLAY.
+# Starts Xvfb on a display number it picks itself (so tests running side by side never race for
+# one) and exports DISPLAY.
 start_x_server() {
-    local display="" number socket
-    for number in $(seq 90 130); do
-        if [ ! -e "/tmp/.X${number}-lock" ] && [ ! -e "/tmp/.X11-unix/X${number}" ]; then
-            display=":$number"
-            break
-        fi
-    done
-    [ -n "$display" ] || fail "no free display number"
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    local number=""
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    export DISPLAY=$display
-    socket="/tmp/.X11-unix/X${display#:}"
     for _ in $(seq 1 100); do
-        [ -S "$socket" ] && return 0
+        number=$(cat "$work/display" 2>/dev/null || true)
+        [ -n "$number" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
         sleep 0.1
     done
-    fail "Xvfb did not start"
+    [ -n "$number" ] || fail "Xvfb did not start"
+    export DISPLAY=":$number"
 }
 
 # Waits for a visible window whose name matches, and prints its id.
