@@ -143,4 +143,21 @@ std::int16_t FileDocument::saveWith(const std::function<bool(TextSink& sink)>& w
     return 0;
 }
 
+Document::TextSource::Read FileTextSource::next(char& byte) {
+    const int c = reader_.get();
+    if (c == FileReader::kEnd) {
+        return Read::End;
+    }
+    if (c == FileReader::kError) {
+        return Read::Error;
+    }
+    byte = static_cast<char>(c);
+    return Read::Byte;
+}
+
+bool FileTextSource::skip(std::uint16_t count) {
+    reader_.seek(reader_.offset() + count);
+    return true;
+}
+
 }  // namespace qv

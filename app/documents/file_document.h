@@ -25,6 +25,18 @@ SaveNames saveNamesFor(const BoundedString& path);
 // there is no '/' or the only one is its first character.
 BoundedString titleFor(const BoundedString& path);
 
+// The source file of a document as the text that save copies, read from wherever its reader
+// stands; a kind whose text is only part of the file narrows it.
+class FileTextSource : public Document::TextSource {
+  public:
+    explicit FileTextSource(FileReader reader) : reader_(reader) {}
+    Read next(char& byte) override;
+    bool skip(std::uint16_t count) override;
+
+  protected:
+    FileReader reader_;
+};
+
 class FileDocument : public Document {
   public:
     // Positions are signed 32-bit and reaching the end of the file counts as one more byte, so

@@ -6,34 +6,6 @@
 
 namespace qv {
 
-namespace {
-
-// Reads the source file from its start for save.
-class FileSource final : public Document::TextSource {
-  public:
-    explicit FileSource(FileReader reader) : reader_(reader) {}
-    Read next(char& byte) override {
-        int c = reader_.get();
-        if (c == FileReader::kEnd) {
-            return Read::End;
-        }
-        if (c == FileReader::kError) {
-            return Read::Error;
-        }
-        byte = static_cast<char>(c);
-        return Read::Byte;
-    }
-    bool skip(std::uint16_t count) override {
-        reader_.seek(reader_.offset() + count);
-        return true;
-    }
-
-  private:
-    FileReader reader_;
-};
-
-}  // namespace
-
 TextDocument::TextDocument(const BoundedString& path, const Preferences& preferences,
                            FileSystem& fileSystem)
     : FileDocument(path, preferences, fileSystem), reader_(fileSystem, file_.fd(), kMaxFileSize) {}
@@ -72,7 +44,7 @@ void TextDocument::seek(std::int32_t offset) {
 
 std::int16_t TextDocument::save() {
     return saveWith([this](TextSink& sink) {
-        FileSource source(sourceReader());
+        FileTextSource source(sourceReader());
         return applyReplacements(source, sink);
     });
 }

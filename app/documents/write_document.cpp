@@ -43,31 +43,15 @@ std::int64_t objectLength(int mark, const std::array<std::uint8_t, kObjectHeader
 }
 
 // The source text for save: the file's text bytes from the start of the text, up to its length.
-class WriteTextSource final : public Document::TextSource {
+class WriteTextSource final : public FileTextSource {
   public:
     WriteTextSource(FileReader reader, std::int64_t textLength)
-        : reader_(reader), textLength_(textLength) {
+        : FileTextSource(reader), textLength_(textLength) {
         reader_.seek(kWriteTextStart);
     }
     bool endsBefore(std::int64_t counter) const override { return counter >= textLength_; }
-    Read next(char& byte) override {
-        int c = reader_.get();
-        if (c == FileReader::kEnd) {
-            return Read::End;
-        }
-        if (c == FileReader::kError) {
-            return Read::Error;
-        }
-        byte = static_cast<char>(c);
-        return Read::Byte;
-    }
-    bool skip(std::uint16_t count) override {
-        reader_.seek(reader_.offset() + count);
-        return true;
-    }
 
   private:
-    FileReader reader_;
     std::int64_t textLength_;
 };
 
