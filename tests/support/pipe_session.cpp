@@ -45,30 +45,6 @@ void drain(const pollfd& polled, int& fd, std::string& sink) {
     }
 }
 
-[[noreturn]] void execChild(const std::vector<std::string>& arguments,
-                            const ProgramOptions& options, int input, int output, int errors) {
-    dup2(input, STDIN_FILENO);
-    dup2(output, STDOUT_FILENO);
-    dup2(errors, STDERR_FILENO);
-    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) {
-        _exit(126);
-    }
-    for (const auto& [name, value] : options.environment) {
-        if (value.empty()) {
-            unsetenv(name.c_str());
-        } else {
-            setenv(name.c_str(), value.c_str(), 1);
-        }
-    }
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-}
-
 }  // namespace
 
 PipeSession::PipeSession(const std::vector<std::string>& arguments, const ProgramOptions& options) {
@@ -91,7 +67,7 @@ PipeSession::PipeSession(const std::vector<std::string>& arguments, const Progra
     }
     child_ = fork();
     if (child_ == 0) {
-        execChild(arguments, options, in[0], out[1], err[1]);
+        execProgram(arguments, options, in[0], out[1], err[1]);
     }
     close(in[0]);
     close(out[1]);

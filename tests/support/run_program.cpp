@@ -27,31 +27,6 @@ struct Pipe {
     }
 };
 
-[[noreturn]] void execChild(const std::vector<std::string>& arguments,
-                            const ProgramOptions& options, const Pipe& in, const Pipe& out,
-                            const Pipe& err) {
-    dup2(in.read, STDIN_FILENO);
-    dup2(out.write, STDOUT_FILENO);
-    dup2(err.write, STDERR_FILENO);
-    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) {
-        _exit(126);
-    }
-    for (const auto& [name, value] : options.environment) {
-        if (value.empty()) {
-            unsetenv(name.c_str());
-        } else {
-            setenv(name.c_str(), value.c_str(), 1);
-        }
-    }
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-}
-
 // Feeds the input and drains both outputs together, so a chatty child never blocks on a full pipe.
 void exchange(int inFd, const std::string& input, int outFd, int errFd, ProgramResult& result) {
     std::size_t written = 0;
@@ -96,6 +71,30 @@ void exchange(int inFd, const std::string& input, int outFd, int errFd, ProgramR
 
 }  // namespace
 
+void execProgram(const std::vector<std::string>& arguments, const ProgramOptions& options,
+                 int input, int output, int errors) {
+    dup2(input, STDIN_FILENO);
+    dup2(output, STDOUT_FILENO);
+    dup2(errors, STDERR_FILENO);
+    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) {
+        _exit(126);
+    }
+    for (const auto& [name, value] : options.environment) {
+        if (value.empty()) {
+            unsetenv(name.c_str());
+        } else {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
 ProgramResult runProgram(const std::vector<std::string>& arguments, const ProgramOptions& options) {
     // A child that exits without reading all its input must not take the test down with it.
     std::signal(SIGPIPE, SIG_IGN);
@@ -105,7 +104,7 @@ ProgramResult runProgram(const std::vector<std::string>& arguments, const Progra
         throw std::runtime_error("fork failed");
     }
     if (child == 0) {
-        execChild(arguments, options, in, out, err);
+        execProgram(arguments, options, in.read, out.write, err.write);
     }
     close(in.read);
     close(out.write);
