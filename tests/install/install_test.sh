@@ -4,7 +4,7 @@
 # found through pkg-config by a C program, and a staged install under DESTDIR.
 #   install_test.sh BUILD_DIR C_COMPILER [EXTRA_C_FLAGS...]
 set -euo pipefail
-build=$1
+build=$(realpath "$1")
 cc=$2
 shift 2
 extra_flags=("$@")
@@ -17,13 +17,20 @@ fail() { echo "install_test: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" > "$work/install.log"
 
 for file in bin/quorvcheck bin/quorvlex include/quorvlib.h share/quorvel/quorvlib.li \
-            share/quorvel/quorvlib.ld share/quorvel/quorvlib.lf share/man/man1/quorvapp.1 \
-            share/man/man1/quorvcheck.1 share/man/man1/quorvlex.1; do
+            share/quorvel/quorvlib.ld share/quorvel/quorvlib.lf share/quorvel/quorvapp.hlp \
+            share/man/man1/quorvapp.1 \
+            share/man/man1/quorvcheck.1 share/man/man1/quorvlex.1 \
+            share/applications/quorvapp.desktop share/icons/hicolor/48x48/apps/quorvapp.png \
+            share/icons/hicolor/scalable/apps/quorvapp.svg; do
     [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 if grep -q 'bin/quorvapp' "$work/install.log"; then
     [ -x "$prefix/bin/quorvapp" ] || fail "quorvapp is not installed"
 fi
+# The menu entry starts the program with no file: files reach it by its dialog or a drop.
+desktop="$prefix/share/applications/quorvapp.desktop"
+grep -qx 'Exec=quorvapp' "$desktop" || fail "the desktop entry does not start quorvapp alone"
+grep -q 'MimeType' "$desktop" && fail "the desktop entry declares document types"
 library=$(find "$prefix" -name 'libquorvlib.so.1' | head -n 1)
 [ -n "$library" ] || fail "libquorvlib.so.1 is not installed"
 readelf -d "$library" | grep -q 'SONAME.*libquorvlib.so.1' || fail "libquorvlib has no SONAME"
