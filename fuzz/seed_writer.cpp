@@ -1,7 +1,7 @@
 // Writes the binary seeds of the fuzz targets from the project's own fixtures:
 //   <seeds>/compressed_lexicon/  the compressed lexicon files quorvlex made from the golden word
 //                                list (index, data and extra word list in one input);
-//   <seeds>/write_document/      Write documents laid out by the documents tests' file builder.
+//   <seeds>/write_document/      Write documents laid out by the tests' Write file builder.
 // Each seed ends with the bytes the document targets read their corrections from.
 //
 //   fuzz_seed_writer <seeds folder> <base path of the golden lexicon files>
