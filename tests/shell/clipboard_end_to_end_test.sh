@@ -22,9 +22,14 @@ start_x_server
 # The program runs on the real X server, with no ini file and no lexicon files of its own.
 unset QT_QPA_PLATFORM
 export XDG_CONFIG_HOME="$work/config"
+clipboard_holds() { [ "$(xclip -selection clipboard -o 2>/dev/null || true)" = "$1" ]; }
+# xclip serves the selection from a process of its own, which takes it over a moment later.
 printf 'This sentnce is copied.' | xclip -selection clipboard -i
-[ "$(xclip -selection clipboard -o)" = "This sentnce is copied." ] ||
-    fail "xclip could not set the clipboard"
+for _ in $(seq 1 50); do
+    clipboard_holds "This sentnce is copied." && break
+    sleep 0.1
+done
+clipboard_holds "This sentnce is copied." || fail "xclip could not set the clipboard"
 (cd "$work" && exec "$quorvapp") >"$work/app.log" 2>&1 &
 app_pid=$!
 
@@ -38,13 +43,12 @@ keys "$main" alt+r   # Replace "sentnce" by the first suggestion, "sentence"
 statistics=$(wait_window '^Quorvel$')
 keys "$statistics" Return
 
-corrected=""
 for _ in $(seq 1 50); do
-    corrected=$(xclip -selection clipboard -o 2>/dev/null || true)
-    [ "$corrected" = "This sentence is copied." ] && break
+    clipboard_holds "This sentence is copied." && break
     sleep 0.1
 done
-[ "$corrected" = "This sentence is copied." ] || fail "the clipboard holds: $corrected"
+clipboard_holds "This sentence is copied." ||
+    fail "the clipboard holds: $(xclip -selection clipboard -o 2>/dev/null || true)"
 
 exit_program "$(wait_window '^Quorvel$')"
 echo "clipboard_end_to_end_test: passed"
