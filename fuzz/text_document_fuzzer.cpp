@@ -12,6 +12,7 @@
 #include <string>
 
 #include "broken_promise.h"
+#include "document_checks.h"
 #include "document_model.h"
 #include "file_type.h"
 #include "preferences.h"
@@ -73,24 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
         expect(readAll(document) == expected, "the tokens are those of the text");
         expect(document.tell() == static_cast<std::int32_t>(text.size()) + 1,
                "the read position counts every byte and the end of the file");
-        if (!expected.empty()) {
-            const qvfuzz::ModelToken& middle = expected[expected.size() / 2];
-            document.seek(middle.position);
-            BoundedString token;
-            std::int32_t position = -1;
-            expect(document.readToken(token, position) && token == middle.text.c_str() &&
-                       position == middle.position,
-                   "seeking to a token reads it again");
-        }
+        qvfuzz::expectSeekRereadsAToken(document, expected);
 
-        corrections = qvfuzz::planCorrections(expected, plan);
-        for (const qvfuzz::Correction& correction :
-             qvfuzz::planCorrections(expected, {plan.every, plan.style, false})) {
-            document.replace(correction.position, correction.length, correction.text.c_str());
-        }
-        if (plan.undo) {
-            document.undoReplace();
-        }
+        corrections = qvfuzz::recordCorrections(document, expected, plan);
         settings.backupFiles = backups ? 1 : 0;
         expect(document.save() == 0, "a document in a writable folder saves");
     }

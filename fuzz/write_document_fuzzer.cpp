@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "broken_promise.h"
+#include "document_checks.h"
 #include "document_model.h"
 #include "file_type.h"
 #include "preferences.h"
@@ -97,24 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
         expect(textLength >= 0 && kTextStart + static_cast<std::size_t>(textLength) <= file.size(),
                "the text lies within the file");
         const std::vector<qvfuzz::ModelToken> tokens = readAll(document, file);
-        if (!tokens.empty()) {
-            const qvfuzz::ModelToken& middle = tokens[tokens.size() / 2];
-            document.seek(middle.position);
-            BoundedString token;
-            std::int32_t position = -1;
-            expect(document.readToken(token, position) && token == middle.text.c_str() &&
-                       position == middle.position,
-                   "seeking to a token reads it again");
-        }
+        qvfuzz::expectSeekRereadsAToken(document, tokens);
 
-        corrections = qvfuzz::planCorrections(tokens, plan);
-        for (const qvfuzz::Correction& correction :
-             qvfuzz::planCorrections(tokens, {plan.every, plan.style, false})) {
-            document.replace(correction.position, correction.length, correction.text.c_str());
-        }
-        if (plan.undo) {
-            document.undoReplace();
-        }
+        corrections = qvfuzz::recordCorrections(document, tokens, plan);
         saved = document.save();
     }
 

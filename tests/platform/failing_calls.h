@@ -3,6 +3,8 @@
 // every call that is not the chosen one goes on to the system. Link `failing_calls` to use it.
 #pragma once
 
+#include <utility>
+
 namespace qvtest {
 
 enum class FailingCall {
@@ -14,6 +16,17 @@ enum class FailingCall {
     Flush,            // the data cannot be forced to the disk
     Close,            // closing reports a late write error
     Rename,           // the temporary file cannot take the file's name
+};
+
+// Every step that can fail, with the name a test reports it by.
+inline constexpr std::pair<const char*, FailingCall> kEveryFailingStep[] = {
+    {"create temporary", FailingCall::CreateTemporary},
+    {"set permissions", FailingCall::SetPermissions},
+    {"write", FailingCall::Write},
+    {"partial write", FailingCall::PartialWrite},
+    {"flush", FailingCall::Flush},
+    {"close", FailingCall::Close},
+    {"rename", FailingCall::Rename},
 };
 
 // Arms one failure for the next replacement; None disarms. The failure happens once.

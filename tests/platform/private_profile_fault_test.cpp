@@ -53,16 +53,7 @@ class ProfileFaultTest : public ::testing::Test {
 };
 
 TEST_F(ProfileFaultTest, AFailedStepKeepsTheWholeOldFile) {
-    const std::pair<const char*, FailingCall> cases[] = {
-        {"create temporary", FailingCall::CreateTemporary},
-        {"set permissions", FailingCall::SetPermissions},
-        {"write", FailingCall::Write},
-        {"partial write", FailingCall::PartialWrite},
-        {"flush", FailingCall::Flush},
-        {"close", FailingCall::Close},
-        {"rename", FailingCall::Rename},
-    };
-    for (const auto& [name, call] : cases) {
+    for (const auto& [name, call] : qvtest::kEveryFailingStep) {
         qvtest::failNext(call);
         EXPECT_FALSE(qv::writePrivateProfileString("Quorvel", "backupFiles", "0", kIni)) << name;
         EXPECT_TRUE(qvtest::failureHappened()) << name;

@@ -25,21 +25,12 @@ int filesIn(const std::filesystem::path& directory) {
 }
 
 TEST(WordListFaultTest, AFailedStepKeepsTheWholeOldFileAndTheChanges) {
-    const std::pair<const char*, FailingCall> cases[] = {
-        {"create temporary", FailingCall::CreateTemporary},
-        {"set permissions", FailingCall::SetPermissions},
-        {"write", FailingCall::Write},
-        {"partial write", FailingCall::PartialWrite},
-        {"flush", FailingCall::Flush},
-        {"close", FailingCall::Close},
-        {"rename", FailingCall::Rename},
-    };
     qvtest::TempDir dir;
     const std::string path = dir.file("userlex.txt");
     qvtest::writeFile(path, kOldText);
     qv::WordList list(path.c_str());
     ASSERT_EQ(list.addWord("new"), 0);
-    for (const auto& [name, call] : cases) {
+    for (const auto& [name, call] : qvtest::kEveryFailingStep) {
         qvtest::failNext(call);
         EXPECT_EQ(list.save(), 1) << name;
         EXPECT_TRUE(qvtest::failureHappened()) << name;
